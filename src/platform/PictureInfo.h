@@ -1,0 +1,9 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/Math.h"
+
+// The declared size (width/height attributes, else the viewBox) of an SVG picture file, in
+// pixels; nullopt when the file cannot be read or declares no size. Results are cached.
+std::optional<Vec2> SvgNativeSize(const std::string& path);

@@ -1,0 +1,410 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "platform/AnimationPlayer.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/ScrollView.h"
+#include "platform/TranslationTable.h"
+
+namespace {
+// Waits are compared with a little slack so that six frames of 1/60 s make 0.1 s.
+constexpr double kTimeSlack = 1e-6;
+// A press that moves further than this (reference pixels) over a scroll view drags it.
+constexpr float kDragThreshold = 14.0f;
+}  // namespace
+
+Scene::Scene(Services services, ScreenMetrics metrics)
+    : services_(std::move(services)), metrics_(metrics) {
+    objects_.push_back(std::make_unique<GameObject>(*this, "Screen"));
+    root_ = objects_.back().get();
+}
+
+Scene::~Scene() {
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+}
+
+GameObject& Scene::Create(const std::string& name, GameObject* parent, const LayoutRect& rect) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject* o = objects_.back().get();
+    o->rect = rect;
+    o->parent_ = parent ? parent : root_;
+    o->parent_->children_.push_back(o);
+    if (loaded_ && o->activeInHierarchy()) OnObjectsActivated({o}, {});
+    return *o;
+}
+
+namespace {
+GameObject* FindIn(const GameObject& from, const std::string& name, bool activeOnly) {
+    for (auto* c : from.children()) {
+        if (c->destroyed()) continue;
+        if (activeOnly && !c->activeSelf()) continue;
+        if (c->name() == name) return c;
+        if (auto* f = FindIn(*c, name, activeOnly)) return f;
+    }
+    return nullptr;
+}
+
+GameObject* FindPath(const GameObject& root, const std::string& path, bool activeOnly) {
+    const GameObject* at = &root;
+    std::stringstream parts(path);
+    std::string part;
+    GameObject* found = nullptr;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty()) return nullptr;
+        found = FindIn(*at, part, activeOnly);
+        if (!found) return nullptr;
+        at = found;
+    }
+    return found;
+}
+}  // namespace
+
+GameObject* Scene::Find(const std::string& name) const { return FindPath(*root_, name, true); }
+
+GameObject* Scene::FindAny(const std::string& name) const { return FindPath(*root_, name, false); }
+
+void Scene::CollectActive(GameObject& object, std::vector<GameObject*>& out) const {
+    if (!object.activeSelf() || object.destroyed()) return;
+    out.push_back(&object);
+    for (auto* c : object.children()) CollectActive(*c, out);
+}
+
+void Scene::Wake(Component& c) {
+    if (c.awakened_) return;
+    c.awakened_ = true;
+    c.Awake();
+}
+
+void Scene::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    std::vector<GameObject*> active;
+    CollectActive(*root_, active);
+    // Every object active at load is created before any of them is enabled or started.
+    for (auto* o : active)
+        for (size_t i = 0; i < o->components_.size(); ++i) Wake(*o->components_[i]);
+    for (auto* o : active) {
+        if (!o->activeInHierarchy()) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.enabled) c.OnEnable();
+        }
+    }
+    if (services_.translations) phraseRevision_ = services_.translations->revision();
+}
+
+void Scene::OnObjectsActivated(const std::vector<GameObject*>& woke,
+                               const std::vector<GameObject*>& slept) {
+    if (!loaded_) return;
+    for (auto* o : slept) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            // Routines stop with their object, as they would on a device.
+            StopRoutines(&c);
+            if (c.awakened_ && c.enabled) c.OnDisable();
+        }
+    }
+    for (auto* o : woke) {
+        if (!o->activeInHierarchy()) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            Wake(c);
+            if (c.enabled && o->activeInHierarchy()) c.OnEnable();
+        }
+    }
+}
+
+void Scene::WakeAddedComponent(Component& c) {
+    Wake(c);
+    if (c.enabled) c.OnEnable();
+}
+
+void Scene::RunStarts(const std::vector<GameObject*>& active) {
+    for (auto* o : active) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.started_ || !c.awakened_ || !c.enabled || !o->activeInHierarchy()) continue;
+            c.started_ = true;
+            c.Start();
+        }
+    }
+}
+
+void Scene::Frame(double dt) {
+    if (!loaded_) Load();
+    if (paused_) return;
+    deltaTime_ = dt;
+    time_ += dt;
+    ++frameCount_;
+    input_.backDown_ = input_.pendingBack_;
+    input_.pendingBack_ = false;
+
+    std::vector<GameObject*> active;
+    CollectActive(*root_, active);
+    RunStarts(active);
+    ProcessInput();
+    for (auto* o : active) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            if (!o->activeInHierarchy()) break;
+            Component& c = *o->components_[i];
+            if (c.enabled && c.started_) c.Update();
+        }
+    }
+    RunRoutines();
+    RunTimers();
+
+    active.clear();
+    CollectActive(*root_, active);
+    for (auto* o : active) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            if (!o->activeInHierarchy()) break;
+            if (auto* player = dynamic_cast<AnimationPlayer*>(o->components_[i].get()))
+                if (player->enabled) player->Advance(dt);
+        }
+    }
+
+    if (services_.translations && services_.translations->revision() != phraseRevision_) {
+        phraseRevision_ = services_.translations->revision();
+        ForEachObject([](GameObject& o) {
+            for (auto& c : o.components())
+                if (auto* label = dynamic_cast<Label*>(c.get())) label->RefreshPhrase();
+        });
+    }
+    FinishDestroys();
+}
+
+void Scene::AddRoutine(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return;
+    if (h.done()) {
+        auto error = h.promise().error;
+        h.destroy();
+        if (error) std::rethrow_exception(error);
+        return;
+    }
+    routines_.push_back({owner, h, time_ + h.promise().waitSeconds});
+}
+
+void Scene::StopRoutines(Component* owner) {
+    for (auto& r : routines_) {
+        if (r.owner == owner && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    }
+}
+
+void Scene::RunRoutines() {
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!routines_[i].handle) continue;
+        if (time_ + kTimeSlack < routines_[i].resumeAt) continue;
+        Routine::Handle h = routines_[i].handle;
+        h.resume();
+        // The vector may have grown while the routine ran; index again.
+        if (!routines_[i].handle) continue;  // stopped from inside
+        if (h.done()) {
+            auto error = h.promise().error;
+            h.destroy();
+            routines_[i].handle = {};
+            if (error) std::rethrow_exception(error);
+        } else {
+            routines_[i].resumeAt = time_ + h.promise().waitSeconds;
+        }
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const ActiveRoutine& r) { return !r.handle; }),
+                    routines_.end());
+}
+
+void Scene::AddTimer(Component* owner, std::function<void()> call, double delay, double period,
+                     std::string tag) {
+    timers_.push_back({owner, std::move(call), time_ + delay, period, std::move(tag)});
+}
+
+void Scene::CancelTimers(Component* owner, const std::string& tag) {
+    for (auto& t : timers_)
+        if (t.owner == owner && (tag.empty() || t.tag == tag)) t.cancelled = true;
+}
+
+void Scene::RunTimers() {
+    const size_t count = timers_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (timers_[i].cancelled) continue;
+        if (timers_[i].owner->gameObject().destroyed()) {
+            timers_[i].cancelled = true;
+            continue;
+        }
+        if (time_ + kTimeSlack < timers_[i].dueAt) continue;
+        auto call = timers_[i].call;
+        if (timers_[i].period > 0.0) {
+            timers_[i].dueAt += timers_[i].period;
+        } else {
+            timers_[i].cancelled = true;
+        }
+        call();
+    }
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [](const Timer& t) { return t.cancelled; }),
+                  timers_.end());
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroyed_ || &object == root_) return;
+    if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end())
+        pendingDestroy_.push_back(&object);
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    if (object.destroyed_) return;
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        subtree.push_back(o);
+        for (auto* c : o->children_) stack.push_back(c);
+    }
+    for (auto* o : subtree) {
+        const bool wasActive = o->activeInHierarchy();
+        for (auto& c : o->components_) {
+            StopRoutines(c.get());
+            CancelTimers(c.get(), {});
+            if (wasActive && c->awakened_ && c->enabled) c->OnDisable();
+            if (c->awakened_) c->OnDestroy();
+        }
+    }
+    for (auto* o : subtree) o->destroyed_ = true;
+    if (object.parent_) {
+        auto& siblings = object.parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+    }
+    if (pressedButton_ && pressedButton_->gameObject().destroyed()) pressedButton_ = nullptr;
+    if (dragScroll_ && dragScroll_->gameObject().destroyed()) dragScroll_ = nullptr;
+}
+
+void Scene::FinishDestroys() {
+    while (!pendingDestroy_.empty()) {
+        auto batch = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto* o : batch) DestroyNow(*o);
+    }
+}
+
+void Scene::ReportPause(bool paused) {
+    paused_ = paused;
+    ForEachObject([paused](GameObject& o) {
+        for (size_t i = 0; i < o.components_.size(); ++i)
+            if (o.components_[i]->awakened_) o.components_[i]->OnApplicationPause(paused);
+    });
+}
+
+void Scene::ReportQuit() {
+    ForEachObject([](GameObject& o) {
+        for (size_t i = 0; i < o.components_.size(); ++i)
+            if (o.components_[i]->awakened_) o.components_[i]->OnApplicationQuit();
+    });
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    std::vector<GameObject*> stack{root_};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->destroyed_) continue;
+        visit(*o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+bool Scene::IsDrawn(const GameObject& object) const {
+    if (!object.activeInHierarchy()) return false;
+    for (const GameObject* o = &object; o; o = o->parent_) {
+        if (auto* canvas = o->GetComponent<Canvas>())
+            if (!canvas->drawingEnabled) return false;
+    }
+    return true;
+}
+
+namespace {
+bool IsPointerTarget(const GameObject& o) {
+    if (o.GetComponent<Button>()) return true;
+    if (auto* image = o.GetComponent<Image>()) return image->blocksPointer;
+    return false;
+}
+
+bool InsideClips(const GameObject& o, Vec2 p) {
+    for (const GameObject* a = o.parent(); a; a = a->parent())
+        if (a->clipsChildren && !a->ScreenRect().Contains(p)) return false;
+    return true;
+}
+}  // namespace
+
+Button* Scene::HitTest(Vec2 point) const {
+    const GameObject* top = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!IsPointerTarget(o) || !IsDrawn(o)) return;
+        if (o.ScreenRect().Contains(point) && InsideClips(o, point)) top = &o;
+    });
+    for (const GameObject* o = top; o; o = o->parent())
+        if (auto* button = o->GetComponent<Button>()) return button;
+    return nullptr;
+}
+
+ScrollView* Scene::ScrollViewAt(Vec2 point) const {
+    const GameObject* top = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!(IsPointerTarget(o) || o.GetComponent<ScrollView>()) || !IsDrawn(o)) return;
+        if (o.ScreenRect().Contains(point) && InsideClips(o, point)) top = &o;
+    });
+    for (const GameObject* o = top; o; o = o->parent())
+        if (auto* view = o->GetComponent<ScrollView>()) return view;
+    return nullptr;
+}
+
+void Scene::ProcessInput() {
+    auto events = std::move(input_.pending_);
+    input_.pending_.clear();
+    for (const auto& e : events) {
+        switch (e.kind) {
+            case PointerEvent::Kind::Down:
+                pressedButton_ = HitTest(e.position);
+                if (pressedButton_) pressedButton_->pressed = true;
+                dragScroll_ = ScrollViewAt(e.position);
+                pressPosition_ = lastPointer_ = e.position;
+                dragging_ = false;
+                break;
+            case PointerEvent::Kind::Move:
+                if (dragScroll_ && !dragging_ &&
+                    std::fabs(e.position.y - pressPosition_.y) > kDragThreshold) {
+                    dragging_ = true;
+                    if (pressedButton_) pressedButton_->pressed = false;
+                    pressedButton_ = nullptr;
+                }
+                if (dragging_ && dragScroll_) dragScroll_->ScrollBy(e.position.y - lastPointer_.y);
+                lastPointer_ = e.position;
+                break;
+            case PointerEvent::Kind::Up: {
+                Button* pressed = pressedButton_;
+                pressedButton_ = nullptr;
+                if (pressed) pressed->pressed = false;
+                if (pressed && !dragging_ && HitTest(e.position) == pressed &&
+                    IsDrawn(pressed->gameObject()))
+                    pressed->Click();
+                dragScroll_ = nullptr;
+                dragging_ = false;
+                break;
+            }
+            case PointerEvent::Kind::Wheel:
+                if (auto* view = ScrollViewAt(e.position)) view->ScrollBy(-e.wheel * view->wheelStep);
+                break;
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Platform services the game logic uses. Each is a small interface with a desktop
+// implementation and, where a test needs one, a test double.
+
+// A local wall-clock date and time (no time zone arithmetic: the game compares local times).
+struct LocalDateTime {
+    int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    bool operator==(const LocalDateTime&) const = default;
+};
+
+// True when the fields name a real calendar moment (month 1..12, day within the month, ...).
+bool IsValidLocalDateTime(const LocalDateTime& t);
+// Seconds from `from` to `to`, both read as plain calendar times (may be negative).
+std::int64_t SecondsBetween(const LocalDateTime& from, const LocalDateTime& to);
+// Adds seconds to a calendar time.
+LocalDateTime AddSeconds(const LocalDateTime& t, std::int64_t seconds);
+// Parses "YYYY-MM-DDTHH:MM:SS"; nullopt if malformed or not a real date.
+std::optional<LocalDateTime> ParseLocalDateTime(const std::string& text);
+
+class LocalClock {
+public:
+    virtual ~LocalClock() = default;
+    virtual LocalDateTime Now() const = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Uniform in [lo, hi], both ends included.
+    virtual float Range(float lo, float hi) = 0;
+    // Uniform integer in [lo, hiExclusive).
+    virtual int RangeInt(int lo, int hiExclusive) = 0;
+};
+
+class DeviceInfo {
+public:
+    virtual ~DeviceInfo() = default;
+    // The device language as an English language name ("English", "German", ...), or
+    // "Unknown" when it cannot be told.
+    virtual std::string Language() const = 0;
+    // Opens a URL with the application registered for it; false if none could.
+    virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    virtual bool HasKey(const std::string& key) = 0;
+    virtual std::optional<std::string> GetString(const std::string& key) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+};
+
+class TranslationTable;
+
+// What a screen needs from the platform. Pointers are owned by whoever builds the screen.
+struct Services {
+    LocalClock* clock = nullptr;
+    RandomSource* random = nullptr;
+    DeviceInfo* device = nullptr;
+    TranslationTable* translations = nullptr;
+    KeyValueStore* keyValueStore = nullptr;
+    std::string dataDirectory;  // per-user application data directory
+    std::string contentDirectory;  // authored content (cats.json, lang/, pictures/)
+};

@@ -1,0 +1,75 @@
+#include "platform/TranslationTable.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ContentError.h"
+#include "platform/TextFile.h"
+
+const std::vector<std::string>& TranslationTable::LanguageNames() {
+    static const std::vector<std::string> names{"English", "Russian", "Chinese", "Spanish",
+                                                "German",  "Korean",  "Italian", "Portuguese",
+                                                "Japanese", "French"};
+    return names;
+}
+
+bool TranslationTable::IsKnownLanguage(const std::string& name) {
+    const auto& n = LanguageNames();
+    return std::find(n.begin(), n.end(), name) != n.end();
+}
+
+TranslationTable::TranslationTable(const std::string& langDirectory,
+                                   const std::string& settingsFile,
+                                   const std::string& deviceLanguage)
+    : settingsFile_(settingsFile) {
+    namespace fs = std::filesystem;
+    // English must be there: every phrase key is authored in it first.
+    if (!fs::exists(fs::path(langDirectory) / "English.json"))
+        throw ContentError((fs::path(langDirectory) / "English.json").string() +
+                           ": missing (the English phrase file is required)");
+    for (const auto& language : LanguageNames()) {
+        const fs::path file = fs::path(langDirectory) / (language + ".json");
+        if (!fs::exists(file)) continue;
+        const nlohmann::json doc = ParseJsonFile(file.string());
+        if (!doc.is_object()) throw ContentError(file.string() + ": expected an object of phrase keys");
+        auto& table = phrases_[language];
+        for (const auto& [key, value] : doc.items()) {
+            if (!value.is_string())
+                throw ContentError(file.string() + ": phrase \"" + key + "\" is not a text");
+            table[key] = value.get<std::string>();
+        }
+    }
+
+    // The language kept from the last run wins; else the device's; else English.
+    std::string kept;
+    if (!settingsFile_.empty()) {
+        std::ifstream in(settingsFile_);
+        std::getline(in, kept);
+    }
+    if (IsKnownLanguage(kept))
+        current_ = kept;
+    else if (IsKnownLanguage(deviceLanguage))
+        current_ = deviceLanguage;
+    else
+        current_ = "English";
+}
+
+void TranslationTable::SetCurrentLanguage(const std::string& name) {
+    if (!IsKnownLanguage(name)) return;
+    current_ = name;
+    ++revision_;
+    if (!settingsFile_.empty()) WriteTextFileAtomically(settingsFile_, name + "\n");
+}
+
+std::optional<std::string> TranslationTable::Lookup(const std::string& key) const {
+    if (!current_) return std::nullopt;
+    auto lang = phrases_.find(*current_);
+    if (lang == phrases_.end()) return std::nullopt;
+    auto it = lang->second.find(key);
+    if (it == lang->second.end()) return std::nullopt;
+    return it->second;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Phrase texts per language, read from content/lang/<Language>.json (a flat object of
+// phrase key -> text). The current language is kept between runs in a small file of the
+// data directory; on a first run it is the device language when that is one of the ten,
+// else "English".
+class TranslationTable {
+public:
+    // The ten languages, in the order of the language button's cycle.
+    static const std::vector<std::string>& LanguageNames();
+    static bool IsKnownLanguage(const std::string& name);
+
+    // Reads every language file of `langDirectory`. Throws ContentError (naming the file,
+    // and the line or key) when a file is missing or malformed. `settingsFile` may be empty
+    // (nothing kept between runs).
+    TranslationTable(const std::string& langDirectory, const std::string& settingsFile,
+                     const std::string& deviceLanguage);
+
+    // The current language by name; nullopt when none is set.
+    std::optional<std::string> CurrentLanguage() const { return current_; }
+    // Makes `name` current (and keeps it for the next run). An unknown name is ignored.
+    void SetCurrentLanguage(const std::string& name);
+
+    // The text of `key` in the current language; nullopt when the table has none.
+    std::optional<std::string> Lookup(const std::string& key) const;
+    // The same, with an absent text read as empty, for composing labels.
+    std::string Text(const std::string& key) const { return Lookup(key).value_or(""); }
+
+    // Grows whenever the current language changes, so labels know to re-read their keys.
+    int revision() const { return revision_; }
+
+private:
+    std::map<std::string, std::map<std::string, std::string>> phrases_;
+    std::optional<std::string> current_;
+    std::string settingsFile_;
+    int revision_ = 0;
+};

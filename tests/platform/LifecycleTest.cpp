@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+
+namespace {
+
+// Records every hook it receives, with the object's name, into a shared log.
+class Recorder : public Component {
+public:
+    explicit Recorder(std::vector<std::string>& log) : log_(log) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { ++updates; }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+    int updates = 0;
+
+private:
+    void Note(const char* what) { log_.push_back(gameObject().name() + ":" + what); }
+    std::vector<std::string>& log_;
+};
+
+struct LifecycleTest : ::testing::Test {
+    Scene scene{Services{}};
+    std::vector<std::string> log;
+};
+
+TEST_F(LifecycleTest, EveryActiveObjectWakesBeforeAnyIsEnabledOrStarted) {
+    auto& a = scene.Create("A");
+    auto& b = scene.Create("B", &a);
+    a.AddComponent<Recorder>(log);
+    b.AddComponent<Recorder>(log);
+    scene.Load();
+    EXPECT_EQ(log, (std::vector<std::string>{"A:Awake", "B:Awake", "A:OnEnable", "B:OnEnable"}));
+    log.clear();
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"A:Start", "B:Start"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesAndStartsOnlyAfterFirstActivation) {
+    auto& hidden = scene.Create("Hidden");
+    auto& rec = hidden.AddComponent<Recorder>(log);
+    hidden.SetActive(false);
+    scene.Load();
+    scene.Frame(0.1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(rec.updates, 0);
+
+    hidden.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"Hidden:Awake", "Hidden:OnEnable"}));
+    scene.Frame(0.1);
+    hidden.SetActive(false);
+    hidden.SetActive(true);
+    scene.Frame(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Hidden:Awake", "Hidden:OnEnable", "Hidden:Start",
+                                             "Hidden:OnDisable", "Hidden:OnEnable"}));
+    EXPECT_EQ(rec.updates, 2);
+}
+
+TEST_F(LifecycleTest, ChildOfInactiveParentWakesWithTheParent) {
+    auto& parent = scene.Create("P");
+    auto& child = scene.Create("C", &parent);
+    child.AddComponent<Recorder>(log);
+    parent.SetActive(false);
+    scene.Load();
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    parent.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"C:Awake", "C:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndObjectStaysReadable) {
+    auto& victim = scene.Create("Victim");
+    struct Killer : Component {
+        GameObject* target = nullptr;
+        bool sawAliveAfterDestroy = false;
+        void Update() override {
+            if (!target) return;
+            scene().Destroy(*target);
+            sawAliveAfterDestroy = target->activeInHierarchy();
+            target = nullptr;
+        }
+    };
+    victim.AddComponent<Recorder>(log);
+    auto& killer = scene.Create("Killer").AddComponent<Killer>();
+    killer.target = &victim;
+    scene.Load();
+    scene.Frame(0.1);
+    EXPECT_TRUE(killer.sawAliveAfterDestroy);
+    EXPECT_TRUE(victim.destroyed());
+    EXPECT_FALSE(victim.activeInHierarchy());
+    EXPECT_EQ(victim.name(), "Victim");
+    EXPECT_EQ(scene.FindAny("Victim"), nullptr);
+    EXPECT_EQ(log.back(), "Victim:OnDestroy");
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachEveryWokenComponentAndPauseStopsTheClock) {
+    scene.Create("On").AddComponent<Recorder>(log);
+    auto& off = scene.Create("Off");
+    off.AddComponent<Recorder>(log);
+    off.SetActive(false);
+    scene.Load();
+    log.clear();
+    scene.ReportPause(true);
+    const double before = scene.time();
+    scene.Frame(1.0);
+    EXPECT_EQ(scene.time(), before);
+    scene.ReportPause(false);
+    scene.ReportQuit();
+    EXPECT_EQ(log, (std::vector<std::string>{"On:Pause", "On:Resume", "On:Quit"}));
+}
+
+// Routines and timers on the game clock.
+class Ticker : public Component {
+public:
+    std::vector<double> steps;
+    int repeats = 0;
+    bool delayed = false;
+    Routine Tick() {
+        for (;;) {
+            steps.push_back(scene().time());
+            co_await WaitSeconds{0.1};
+        }
+    }
+    Routine Twice() {
+        steps.push_back(-1);
+        co_await WaitSeconds{1.0};
+        steps.push_back(-2);
+    }
+};
+
+TEST(RoutineTest, FirstStepRunsAtOnceAndWaitsFollowTheGameClock) {
+    Scene scene{Services{}};
+    auto& t = scene.Create("T").AddComponent<Ticker>();
+    scene.Load();
+    t.StartCoroutine(t.Tick());
+    ASSERT_EQ(t.steps.size(), 1u);  // at once, before any frame
+    for (int i = 0; i < 60; ++i) scene.Frame(1.0 / 60);
+    // Once at start and then every 0.1 s of game time: 1 + 10 steps in one second.
+    EXPECT_EQ(t.steps.size(), 11u);
+}
+
+TEST(RoutineTest, RoutineEndsAndStopsWithItsObject) {
+    Scene scene{Services{}};
+    auto& obj = scene.Create("T");
+    auto& t = obj.AddComponent<Ticker>();
+    scene.Load();
+    t.StartCoroutine(t.Twice());
+    scene.Frame(0.5);
+    EXPECT_EQ(t.steps, (std::vector<double>{-1}));
+    scene.Frame(0.5);
+    EXPECT_EQ(t.steps, (std::vector<double>{-1, -2}));
+
+    t.StartCoroutine(t.Tick());
+    obj.SetActive(false);
+    obj.SetActive(true);
+    const size_t count = t.steps.size();
+    scene.Frame(1.0);
+    EXPECT_EQ(t.steps.size(), count);  // deactivation stopped it
+}
+
+TEST(RoutineTest, DelayedAndRepeatingCalls) {
+    Scene scene{Services{}};
+    auto& t = scene.Create("T").AddComponent<Ticker>();
+    scene.Load();
+    t.Invoke([&] { t.delayed = true; }, 0.6);
+    t.InvokeRepeating([&] { ++t.repeats; }, 180.0, 180.0, "present");
+    for (int i = 0; i < 35; ++i) scene.Frame(1.0 / 60);  // 0.583 s
+    EXPECT_FALSE(t.delayed);
+    for (int i = 0; i < 2; ++i) scene.Frame(1.0 / 60);
+    EXPECT_TRUE(t.delayed);
+    for (int i = 0; i < 600; ++i) scene.Frame(1.0);
+    EXPECT_EQ(t.repeats, 3);
+    t.CancelInvoke("present");
+    for (int i = 0; i < 400; ++i) scene.Frame(1.0);
+    EXPECT_EQ(t.repeats, 3);
+}
+
+}  // namespace
