@@ -1,0 +1,3 @@
+#include "scene/ScreenBuild.h"
+
+void BuildPersistence(ScreenBuild& /*build*/) {}
