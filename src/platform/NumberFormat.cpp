@@ -1,0 +1,137 @@
+#include "platform/NumberFormat.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kSignificant = 15;
+
+// The first `count` (<= 30) decimal digits of |value| (> 0), truncated, not rounded, and
+// the decimal exponent of the first one: |value| = d0.d1d2... x 10^exponent.
+// printf rounds at the precision asked for. A 31-digit print is exact when the value has at
+// most 30 significant decimal digits (a double is an odd integer times 2^k, which has
+// -k digits after the point when k < 0); otherwise the print can only differ from the
+// truncation when its rounding carried into the digits we keep, which leaves zeros behind
+// it, and only then is the exact expansion (at most 767 digits for a double) printed.
+void TruncatedDigits(double value, char* digits, int count, int& exponent) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.30e", value);  // d.ddd...e+XX, 31 digits
+    exponent = std::atoi(std::strchr(buf, 'e') + 1);
+
+    int binaryExponent = 0;
+    const double fraction = std::frexp(value, &binaryExponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int k = binaryExponent - 53 + std::countr_zero(mantissa);
+    const int significant = exponent + 1 + (k < 0 ? -k : 0);
+
+    bool mayHaveCarried = significant > 30;
+    if (mayHaveCarried)
+        for (int i = count; i < 31; ++i)
+            if (buf[i + 1] != '0') mayHaveCarried = false;  // +1 skips the decimal point
+    const char* text = buf;
+    std::string exact;
+    if (mayHaveCarried) {
+        exact.resize(800);
+        std::snprintf(exact.data(), exact.size(), "%.770e", value);
+        text = exact.c_str();
+        exponent = std::atoi(std::strchr(text, 'e') + 1);
+    }
+    digits[0] = text[0];
+    std::memcpy(digits + 1, text + 2, static_cast<size_t>(count - 1));
+}
+
+// Adds one unit at the last of `count` digits; returns true when it carried out of the
+// first digit (all nines), in which case the digits become 1000...
+bool IncrementDigits(char* digits, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return false;
+        }
+        digits[i] = '0';
+    }
+    digits[0] = '1';
+    return true;
+}
+
+}  // namespace
+
+std::string NumberFormat::Format(double value) const {
+    // Non-finite values cannot come from the game's arithmetic (caps keep amounts finite),
+    // but a label must never show garbage: the culture's own symbols.
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-\u221E" : "\u221E";
+
+    const int decimals = decimalDigits < 0 ? 0 : decimalDigits;
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+
+    // 1. Fifteen significant digits, a half going away from zero.
+    char sig[kSignificant + 1];
+    int exponent = 0;
+    if (magnitude == 0.0) {
+        std::memset(sig, '0', kSignificant);
+    } else {
+        TruncatedDigits(magnitude, sig, kSignificant + 1, exponent);
+        if (sig[kSignificant] >= '5' && IncrementDigits(sig, kSignificant)) ++exponent;
+    }
+
+    // The value is now 0.sig x 10^(exponent + 1): `intDigits` digits before the point.
+    const int intDigits = exponent + 1;
+    auto digitAt = [&](int i) -> int {  // i counts from the first digit of sig
+        if (magnitude == 0.0 || i < 0 || i >= kSignificant) return 0;
+        return sig[i] - '0';
+    };
+
+    // 2. Round to `decimals` places, a half going away from zero. The digits are exact now,
+    // so looking at the first dropped digit is enough.
+    const int kept = intDigits + decimals;  // digits of sig that stay (may be <= 0 or > 15)
+    std::string body;  // integer digits then decimals, without separators
+    if (kept <= 0) {
+        body.assign(static_cast<size_t>(1 + decimals), '0');
+        if (kept == 0 && digitAt(0) >= 5) body.back() = '1';
+    } else {
+        body.reserve(static_cast<size_t>(kept) + 1);
+        for (int i = 0; i < kept; ++i) body.push_back(static_cast<char>('0' + digitAt(i)));
+        int integerDigits = intDigits;
+        if (digitAt(kept) >= 5 && IncrementDigits(body.data(), kept)) {
+            body.push_back('0');  // 99.96 -> 100.0: one more digit before the point
+            ++integerDigits;
+        }
+        // Below one the integer part is a single "0".
+        if (integerDigits <= 0) body.insert(0, static_cast<size_t>(1 - integerDigits), '0');
+    }
+    const size_t integerLength = body.size() - static_cast<size_t>(decimals);
+
+    bool allZero = true;
+    for (char c : body)
+        if (c != '0') allZero = false;
+
+    std::string out;
+    out.reserve(body.size() + body.size() / 3 + 2);
+    // A value that shows as zero shows without a sign.
+    if (negative && !allZero) out.push_back('-');
+    for (size_t i = 0; i < integerLength; ++i) {
+        if (i > 0 && (integerLength - i) % 3 == 0) out += groupSeparator;
+        out.push_back(body[i]);
+    }
+    if (decimals > 0) {
+        out.push_back('.');
+        out.append(body, integerLength, std::string::npos);
+    }
+    return out;
+}
+
+double NumberFormat::RoundHalfEven(double value) {
+    if (!std::isfinite(value)) return value;
+    const double below = std::floor(value);
+    const double fraction = value - below;  // exact for doubles
+    if (fraction < 0.5) return below;
+    if (fraction > 0.5) return below + 1.0;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
