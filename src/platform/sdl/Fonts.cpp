@@ -1,0 +1,57 @@
+#include "platform/sdl/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+// fontconfig always answers with some substitute; only an exact family match counts.
+std::optional<FontFile> Match(const char* family, int weight) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return std::nullopt;
+
+    std::optional<FontFile> found;
+    bool familyMatches = false;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        if (std::strcmp(reinterpret_cast<const char*>(name), family) == 0) familyMatches = true;
+    int matchedWeight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &matchedWeight);
+    const bool weightMatches = weight < FC_WEIGHT_BOLD || matchedWeight >= FC_WEIGHT_BOLD;
+    FcChar8* file = nullptr;
+    if (familyMatches && weightMatches &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FontFile f;
+        f.path = reinterpret_cast<const char*>(file);
+        FcPatternGetInteger(match, FC_INDEX, 0, &f.index);
+        found = f;
+    }
+    FcPatternDestroy(match);
+    return found;
+}
+
+FontFile Require(const char* family, int weight, const char* style, const char* package) {
+    if (auto f = Match(family, weight)) return *f;
+    throw std::runtime_error(std::string("font \"") + family + "\" (" + style +
+                             ") not found; install the Debian package " + package);
+}
+}  // namespace
+
+FontSet FindFonts() {
+    if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised");
+    FontSet set;
+    set.latin = Require("DejaVu Sans", FC_WEIGHT_REGULAR, "regular", "fonts-dejavu-core");
+    set.latinBold = Require("DejaVu Sans", FC_WEIGHT_BOLD, "bold", "fonts-dejavu-core");
+    set.cjk = Require("WenQuanYi Micro Hei", FC_WEIGHT_REGULAR, "regular", "fonts-wqy-microhei");
+    return set;
+}

@@ -1,0 +1,208 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/PictureInfo.h"
+#include "platform/Scene.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/TextCache.h"
+
+namespace {
+// The bars around the letterboxed screen: a dark warm brown, so they read as a frame.
+constexpr Uint8 kBarR = 0x2b, kBarG = 0x1c, kBarB = 0x14;
+// A texture-coordinate rectangle wrapping many times is drawn as at most this many pieces.
+constexpr int kMaxPieces = 16;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A rectangle with a negative width or height (a mirrored object) made positive.
+Rect Normalised(Rect r, bool& flipX, bool& flipY) {
+    flipX = r.w < 0.0f;
+    flipY = r.h < 0.0f;
+    if (flipX) { r.x += r.w; r.w = -r.w; }
+    if (flipY) { r.y += r.h; r.h = -r.h; }
+    return r;
+}
+
+// Integer pixel rectangle covering the float one, intersected with `bounds`.
+SDL_Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    SDL_Rect r;
+    r.x = static_cast<int>(std::floor(x0));
+    r.y = static_cast<int>(std::floor(y0));
+    r.w = std::max(0, static_cast<int>(std::ceil(x1)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(y1)) - r.y);
+    if (x1 <= x0 || y1 <= y0) r.w = r.h = 0;
+    return r;
+}
+
+// Splits [start, start + length) of a wrapping coordinate at whole numbers: each piece is
+// (source from, source to) inside [0, 1] and (destination from, to) as fractions of the span.
+struct Piece { float src0, src1, dst0, dst1; };
+int Split(float start, float length, Piece* out) {
+    int n = 0;
+    float at = start;
+    const float end = start + length;
+    while (at < end - 1e-6f && n < kMaxPieces) {
+        const float tile = std::floor(at);
+        const float stop = std::min(end, tile + 1.0f);
+        out[n++] = {at - tile, stop - tile, (at - start) / length, (stop - start) / length};
+        at = stop;
+    }
+    return n;
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const FontSet& fonts)
+    : renderer_(renderer),
+      pictures_(std::make_unique<PictureCache>(renderer)),
+      texts_(std::make_unique<TextCache>(renderer, fonts)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) {
+    box_ = Letterbox::Fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBarR, kBarG, kBarB, 255);
+    SDL_RenderClear(renderer_);
+    const Rect viewport = box_.Viewport();
+
+    scene.ForEachObject([&](GameObject& o) {
+        const Image* image = o.GetComponent<Image>();
+        const Label* label = o.GetComponent<Label>();
+        const bool drawImage = image && image->enabled && image->HasContent();
+        const bool drawLabel = label && label->enabled && !label->text.empty();
+        if ((!drawImage && !drawLabel) || !scene.IsDrawn(o)) return;
+
+        float alpha = 1.0f;
+        Rect clip = viewport;
+        for (const GameObject* a = &o; a; a = a->parent()) {
+            alpha *= a->alpha;
+            if (a != &o && a->clipsChildren) {
+                bool fx, fy;
+                const Rect r = box_.ToOutputRect(Normalised(a->ScreenRect(), fx, fy));
+                const SDL_Rect i = Intersect(clip, r);
+                clip = {static_cast<float>(i.x), static_cast<float>(i.y), static_cast<float>(i.w),
+                        static_cast<float>(i.h)};
+            }
+        }
+        if (alpha <= 0.0f || clip.w <= 0.0f || clip.h <= 0.0f) return;
+        const SDL_Rect clipRect = Intersect(clip, clip);
+        SDL_RenderSetClipRect(renderer_, &clipRect);
+
+        const ResolvedLayout layout = o.Layout();
+        if (drawImage) DrawImage(scene, o, *image, layout, alpha);
+        if (drawLabel) DrawLabel(*label, layout, alpha);
+    });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    pictures_->EndFrame();
+    texts_->EndFrame();
+}
+
+void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Image& image,
+                              const ResolvedLayout& layout, float alpha) {
+    bool flipX, flipY;
+    Rect dest = box_.ToOutputRect(Normalised(layout.Screen(), flipX, flipY));
+    if (dest.w < 0.5f || dest.h < 0.5f) return;
+
+    Color tint = image.color;
+    if (const Button* button = o.GetComponent<Button>()) tint = Multiply(tint, button->CurrentTint());
+    tint.a *= alpha;
+    if (tint.a <= 0.0f) return;
+
+    const Rect uv = image.uvRect;
+    if (uv.w <= 0.0f || uv.h <= 0.0f) return;
+
+    std::string path;
+    if (!image.picture.empty()) {
+        path = scene.services().contentDirectory + "/pictures/" + image.picture;
+        if (image.preserveAspect) {
+            if (auto native = SvgNativeSize(path); native && native->x > 0 && native->y > 0) {
+                const float k = std::min(dest.w / native->x, dest.h / native->y);
+                const float w = native->x * k, h = native->y * k;
+                dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
+            }
+        }
+    }
+    // The whole picture's pixel size: the drawn part is uv.w by uv.h of it.
+    const int texW = static_cast<int>(std::lround(dest.w / uv.w));
+    const int texH = static_cast<int>(std::lround(dest.h / uv.h));
+    const PictureCache::Texture* tex =
+        path.empty() ? pictures_->ShapeTexture(image.shape, texW, texH, box_.scale * std::fabs(layout.scale.x))
+                     : pictures_->Picture(path, texW, texH);
+    if (!tex) return;
+
+    SDL_SetTextureColorMod(tex->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(tex->texture, Channel(tint.a));
+    const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                                (flipY ? SDL_FLIP_VERTICAL : 0));
+    if (uv == Rect{0, 0, 1, 1}) {
+        const SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
+        SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &d, 0.0, nullptr, flip);
+        return;
+    }
+    Piece xs[kMaxPieces], ys[kMaxPieces];
+    const int nx = Split(uv.x, uv.w, xs);
+    const int ny = Split(uv.y, uv.h, ys);
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            // Texture rows run top-down; texture coordinates and layout run bottom-up.
+            SDL_Rect src;
+            src.x = static_cast<int>(std::lround(xs[i].src0 * tex->width));
+            src.w = static_cast<int>(std::lround(xs[i].src1 * tex->width)) - src.x;
+            src.y = static_cast<int>(std::lround((1.0f - ys[j].src1) * tex->height));
+            src.h = static_cast<int>(std::lround((1.0f - ys[j].src0) * tex->height)) - src.y;
+            if (src.w <= 0 || src.h <= 0) continue;
+            float dx0 = xs[i].dst0, dx1 = xs[i].dst1, dy0 = ys[j].dst0, dy1 = ys[j].dst1;
+            if (flipX) { dx0 = 1.0f - xs[i].dst1; dx1 = 1.0f - xs[i].dst0; }
+            if (flipY) { dy0 = 1.0f - ys[j].dst1; dy1 = 1.0f - ys[j].dst0; }
+            const SDL_FRect d{dest.x + dx0 * dest.w, dest.y + (1.0f - dy1) * dest.h,
+                              (dx1 - dx0) * dest.w, (dy1 - dy0) * dest.h};
+            SDL_RenderCopyExF(renderer_, tex->texture, &src, &d, 0.0, nullptr, flip);
+        }
+    }
+}
+
+void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, float alpha) {
+    bool flipX, flipY;
+    const Rect rect = box_.ToOutputRect(Normalised(layout.Screen(), flipX, flipY));
+    const float textScale = box_.scale * std::fabs(layout.scale.y);
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * textScale));
+    const float a = label.color.a * alpha;
+    if (pixelSize < 1 || rect.w < 1.0f || a <= 0.0f) return;
+    const int width = static_cast<int>(std::floor(rect.w));
+    const TextCache::Text* text = texts_->Get(label, pixelSize, width, width);
+    if (!text) return;
+
+    float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+    if (!label.wrap && w > rect.w) {
+        // Whatever a smaller size could not fix is squeezed, never spilled.
+        h *= rect.w / w;
+        w = rect.w;
+    }
+    float x = rect.x + (rect.w - w) * 0.5f;
+    if (label.align == TextAlign::Left) x = rect.x;
+    if (label.align == TextAlign::Right) x = rect.x + rect.w - w;
+    const float y = rect.y + (rect.h - h) * 0.5f;
+
+    if (text->shadow) {
+        SDL_SetTextureAlphaMod(text->shadow, Channel(label.shadowColor.a * alpha));
+        const float off = static_cast<float>(text->shadowOffset);
+        const SDL_FRect s{x + off, y + off, w, h};
+        SDL_RenderCopyF(renderer_, text->shadow, nullptr, &s);
+    }
+    SDL_SetTextureAlphaMod(text->texture, Channel(a));
+    const SDL_FRect d{x, y, w, h};
+    SDL_RenderCopyF(renderer_, text->texture, nullptr, &d);
+}

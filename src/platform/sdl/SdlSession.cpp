@@ -1,0 +1,44 @@
+#include "platform/sdl/SdlSession.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+bool NonEmpty(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+}  // namespace
+
+bool SdlSession::DisplayNamed() { return NonEmpty("DISPLAY") || NonEmpty("WAYLAND_DISPLAY"); }
+
+SdlSession::SdlSession(bool video) {
+    // Mouse and touch stay separate: each is turned into pointer events once.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(video ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0) != 0) {
+        const std::string why = SDL_GetError();
+        if (video) throw NoDisplayError(why);
+        throw std::runtime_error("SDL could not start: " + why);
+    }
+    if (TTF_Init() != 0) {
+        const std::string why = TTF_GetError();
+        SDL_Quit();
+        throw std::runtime_error("SDL_ttf could not start: " + why);
+    }
+    // PNG support for screenshots; SVG needs no start-up.
+    IMG_Init(IMG_INIT_PNG);
+}
+
+SdlSession::~SdlSession() {
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+bool OpenUrlWithSystem(const char* url) { return SDL_OpenURL(url) == 0; }

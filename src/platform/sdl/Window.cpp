@@ -1,0 +1,153 @@
+#include "platform/sdl/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/Scene.h"
+
+namespace {
+bool HasDriver(const char* name) {
+    const int n = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcmp(info.name, name) == 0)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+Window::Window(const WindowOptions& options, const FontSet& fonts) : options_(options) {
+    window_ = SDL_CreateWindow("Purrflux", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+
+    SDL_Renderer* renderer = nullptr;
+    if (HasDriver("opengl")) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) fallbackReason_ = SDL_GetError();
+    } else {
+        fallbackReason_ = "SDL has no opengl render driver";
+    }
+    if (!renderer) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        throw std::runtime_error("cannot make a renderer for the window: " + why);
+    }
+    try {
+        Attach(renderer, fonts);
+    } catch (...) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        throw;
+    }
+}
+
+Window::~Window() {
+    DestroyRenderer();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+void Window::UpdateMetrics(Scene& scene) const {
+    const float w = static_cast<float>(width()), h = static_cast<float>(height());
+    ScreenMetrics& m = scene.metrics();
+    m.widthPixels = w;
+    m.heightPixels = h;
+    m.safeArea = Rect{0, 0, w, h};
+}
+
+bool Window::PumpEvents(Scene& scene) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, scene);
+    return !closed_;
+}
+
+void Window::ReportFocus(Scene& scene) {
+    const bool paused = !focused_ || minimized_;
+    if (!options_.followFocus || paused == reportedPause_) return;
+    reportedPause_ = paused;
+    scene.ReportPause(paused);
+}
+
+void Window::Handle(const SDL_Event& e, Scene& scene) {
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    // Pointer positions come in window coordinates, which may differ from drawable pixels.
+    const Letterbox input = Letterbox::Fit(static_cast<float>(winW), static_cast<float>(winH));
+    auto at = [&](float x, float y) { return input.ToReference({x, y}); };
+
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; ReportFocus(scene); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; ReportFocus(scene); break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; ReportFocus(scene); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; ReportFocus(scene); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateMetrics(scene); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            scene.input().QueuePointer({PointerEvent::Kind::Down, at(e.button.x, e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            scene.input().QueuePointer({PointerEvent::Kind::Move, at(e.motion.x, e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            scene.input().QueuePointer({PointerEvent::Kind::Up, at(e.button.x, e.button.y)});
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float steps = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            PointerEvent wheel{PointerEvent::Kind::Wheel, at(static_cast<float>(mx), static_cast<float>(my))};
+            wheel.wheel = steps;
+            scene.input().QueuePointer(wheel);
+            break;
+        }
+        // One finger at a time acts as the pointer; touch positions are fractions of the window.
+        case SDL_FINGERDOWN:
+            if (fingerDown_) break;
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            scene.input().QueuePointer({PointerEvent::Kind::Down, at(e.tfinger.x * winW, e.tfinger.y * winH)});
+            break;
+        case SDL_FINGERMOTION:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            scene.input().QueuePointer({PointerEvent::Kind::Move, at(e.tfinger.x * winW, e.tfinger.y * winH)});
+            break;
+        case SDL_FINGERUP:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            fingerDown_ = false;
+            scene.input().QueuePointer({PointerEvent::Kind::Up, at(e.tfinger.x * winW, e.tfinger.y * winH)});
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) scene.input().QueueBackKey();
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/TextCache.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Offscreen drawing of small hand-built scenes. The output is 360x640: half the reference
+// size, so reference (x, y) is output pixel (x / 2, 639 - y / 2).
+class SdlRenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        session_ = new SdlSession(false);
+        fonts_ = new FontSet(FindFonts());
+        content_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                             ("purrflux-render-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*content_ / "pictures");
+        // Left half red, right half blue: shows which part of a picture was drawn.
+        std::ofstream(*content_ / "pictures" / "halves.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+               "<rect x=\"0\" y=\"0\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
+               "<rect x=\"50\" y=\"0\" width=\"50\" height=\"100\" fill=\"#0000ff\"/></svg>";
+    }
+    static void TearDownTestSuite() {
+        std::filesystem::remove_all(*content_);
+        delete content_;
+        delete fonts_;
+        delete session_;
+    }
+
+    SdlRenderTest() {
+        Services services;
+        services.contentDirectory = content_->string();
+        scene = std::make_unique<Scene>(services);
+        screen = std::make_unique<Offscreen>(360, 640, *fonts_);
+        // A white page behind everything, so "nothing drawn" is white.
+        Panel("Page", nullptr, LayoutRect::Fill(), Color{1, 1, 1, 1}, Shape::Kind::RoundedRect, 0);
+    }
+
+    Image& Panel(const std::string& name, GameObject* parent, const LayoutRect& rect, Color fill,
+                 Shape::Kind kind = Shape::Kind::RoundedRect, float corner = 8.0f) {
+        GameObject& o = scene->Create(name, parent, rect);
+        auto& image = o.AddComponent<Image>();
+        image.shape.kind = kind;
+        image.shape.fill = fill;
+        image.shape.cornerRadius = corner;
+        return image;
+    }
+
+    void Draw() {
+        if (!scene->loaded()) scene->Load();
+        screen->Draw(*scene);
+    }
+
+    // Pixel at a reference point.
+    Rgb At(float x, float y) const {
+        const int px = static_cast<int>(x / 2), py = 639 - static_cast<int>(y / 2);
+        const SDL_Surface* s = screen->surface();
+        const Uint32 v = static_cast<const Uint32*>(s->pixels)[py * (s->pitch / 4) + px];
+        Uint8 r, g, b;
+        SDL_GetRGB(v, s->format, &r, &g, &b);
+        return {r, g, b};
+    }
+
+    // Dark pixels inside a reference rectangle.
+    int DarkPixels(const Rect& r) const {
+        int count = 0;
+        for (float y = r.y; y < r.y + r.h; y += 2)
+            for (float x = r.x; x < r.x + r.w; x += 2) {
+                const Rgb c = At(x, y);
+                if (c.r + c.g + c.b < 3 * 110) ++count;
+            }
+        return count;
+    }
+
+    static bool Near(Rgb a, Rgb b, int tolerance = 12) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
+    }
+
+    static SdlSession* session_;
+    static FontSet* fonts_;
+    static std::filesystem::path* content_;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Offscreen> screen;
+};
+SdlSession* SdlRenderTest::session_ = nullptr;
+FontSet* SdlRenderTest::fonts_ = nullptr;
+std::filesystem::path* SdlRenderTest::content_ = nullptr;
+
+const Rgb kWhite{255, 255, 255};
+const Rgb kTeal{0x2b, 0xb3, 0xa8};
+
+TEST_F(SdlRenderTest, DrawsAShapePanelAndItsLabel) {
+    Panel("Card", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 200}), Color::Hex(0x2bb3a8));
+    GameObject& caption = scene->Create("Caption", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 300}, {600, 100}));
+    auto& label = caption.AddComponent<Label>();
+    label.text = "Purrflux: 12,345";
+    label.color = Color::Hex(0x202020);
+    label.fontSize = 48;
+    Draw();
+
+    EXPECT_TRUE(Near(At(360, 640), kTeal));       // inside the card
+    EXPECT_TRUE(Near(At(360 - 190, 640), kTeal));  // near its edge, still inside
+    EXPECT_TRUE(Near(At(360, 640 + 130), kWhite));  // just above it
+    EXPECT_GT(DarkPixels({60, 890, 600, 100}), 40);  // the text is there
+    EXPECT_EQ(DarkPixels({0, 0, 720, 800}), 0);     // and nowhere else
+}
+
+TEST_F(SdlRenderTest, ReferenceYIsUpAndTheBarsAreDark) {
+    // A strip along the bottom of the reference screen, drawn into a wide output.
+    LayoutRect bottom;
+    bottom.minAnchor = {0, 0};
+    bottom.maxAnchor = {1, 0};
+    bottom.pivot = {0.5f, 0};
+    bottom.size = {0, 100};
+    Panel("Strip", nullptr, bottom, Color::Hex(0x2bb3a8), Shape::Kind::RoundedRect, 0);
+    screen = std::make_unique<Offscreen>(1280, 720, *fonts_);
+    Draw();
+    const SDL_Surface* s = screen->surface();
+    auto pixel = [s](int x, int y) {
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b);
+        return Rgb{r, g, b};
+    };
+    EXPECT_TRUE(Near(pixel(640, 715), kTeal));   // bottom of the output
+    EXPECT_TRUE(Near(pixel(640, 20), kWhite));   // top: the page
+    const Rgb bar = pixel(100, 360);             // side bar
+    EXPECT_LT(bar.r + bar.g + bar.b, 3 * 60);
+    EXPECT_GE(bar.r, bar.b);                     // warm, not grey-blue
+}
+
+struct HiddenCase {
+    const char* what;
+    void (*hide)(GameObject& parent, GameObject& child);
+};
+
+class SdlHiddenTest : public SdlRenderTest, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(SdlHiddenTest, HiddenObjectsAreNotDrawn) {
+    GameObject& parent = Panel("Parent", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}),
+                               Color{1, 1, 1, 0})
+                             .gameObject();
+    parent.AddComponent<Canvas>();
+    GameObject& child =
+        Panel("Child", &parent, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}), Color::Hex(0x2bb3a8)).gameObject();
+    GetParam().hide(parent, child);
+    Draw();
+    EXPECT_TRUE(Near(At(360, 640), kWhite)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SdlHiddenTest,
+    ::testing::Values(
+        HiddenCase{"inactive parent", [](GameObject& p, GameObject&) { p.SetActive(false); }},
+        HiddenCase{"disabled canvas", [](GameObject& p, GameObject&) { p.GetComponent<Canvas>()->drawingEnabled = false; }},
+        HiddenCase{"group alpha 0", [](GameObject& p, GameObject&) { p.alpha = 0.0f; }},
+        HiddenCase{"image colour alpha 0", [](GameObject&, GameObject& c) { c.GetComponent<Image>()->color.a = 0.0f; }},
+        HiddenCase{"scaled to nothing", [](GameObject& p, GameObject&) { p.rect.scale = {0, 0}; }},
+        HiddenCase{"outside the clipping parent", [](GameObject& p, GameObject& c) {
+            p.clipsChildren = true;
+            c.rect.localPosition = {400, 0};
+        }}));
+
+TEST_F(SdlRenderTest, ClippingKeepsThePartInsideTheParent) {
+    GameObject& view = scene->Create("View", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}));
+    view.clipsChildren = true;
+    Panel("Tall", &view, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {100, 600}), Color::Hex(0x2bb3a8), Shape::Kind::RoundedRect, 0);
+    Draw();
+    EXPECT_TRUE(Near(At(360, 640 + 90), kTeal));
+    EXPECT_TRUE(Near(At(360, 640 + 120), kWhite));
+    EXPECT_TRUE(Near(At(360, 640 - 120), kWhite));
+}
+
+TEST_F(SdlRenderTest, GroupAlphaAndButtonTintDarkenTheImage) {
+    Image& plain = Panel("Plain", nullptr, LayoutRect::At({0.25f, 0.5f}, {0, 0}, {200, 200}), Color{1, 0, 0, 1});
+    Image& faded = Panel("Faded", nullptr, LayoutRect::At({0.75f, 0.5f}, {0, 0}, {200, 200}), Color{1, 0, 0, 1});
+    faded.gameObject().alpha = 0.5f;
+    Image& disabled = Panel("Disabled", nullptr, LayoutRect::At({0.5f, 0.2f}, {0, 0}, {200, 200}), Color{1, 0, 0, 1});
+    auto& button = disabled.gameObject().AddComponent<Button>();
+    button.interactable = false;
+    button.disabledTint = {0.5f, 0.5f, 0.5f, 1.0f};
+    (void)plain;
+    Draw();
+    EXPECT_TRUE(Near(At(180, 640), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(540, 640), {255, 128, 128}, 20));  // half red over white
+    EXPECT_TRUE(Near(At(360, 256), {128, 0, 0}, 20));      // tinted by the disabled colour
+}
+
+TEST_F(SdlRenderTest, TextureRectangleWrapsSideways) {
+    GameObject& o = scene->Create("Backdrop", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 400}));
+    auto& image = o.AddComponent<Image>();
+    image.picture = "halves.svg";
+    image.uvRect = {0.5f, 0, 1, 1};  // starts at the blue half, wraps round to the red one
+    Draw();
+    EXPECT_TRUE(Near(At(360 - 100, 640), {0, 0, 255}, 30));
+    EXPECT_TRUE(Near(At(360 + 100, 640), {255, 0, 0}, 30));
+
+    image.uvRect = {0, 0, 1, 1};
+    screen->Draw(*scene);
+    EXPECT_TRUE(Near(At(360 - 100, 640), {255, 0, 0}, 30));
+    EXPECT_TRUE(Near(At(360 + 100, 640), {0, 0, 255}, 30));
+}
+
+TEST_F(SdlRenderTest, MirroredObjectDrawsItsPictureFlipped) {
+    GameObject& o = scene->Create("Walker", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 400}));
+    o.rect.scale = {-1, 1};
+    o.AddComponent<Image>().picture = "halves.svg";
+    Draw();
+    EXPECT_TRUE(Near(At(360 - 100, 640), {0, 0, 255}, 30));
+    EXPECT_TRUE(Near(At(360 + 100, 640), {255, 0, 0}, 30));
+}
+
+TEST_F(SdlRenderTest, MissingPictureDrawsNothing) {
+    GameObject& o = scene->Create("Ghost", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 400}));
+    o.AddComponent<Image>().picture = "no-such-picture.svg";
+    Draw();
+    Draw();
+    EXPECT_TRUE(Near(At(360, 640), kWhite));
+}
+
+TEST_F(SdlRenderTest, LongTextShrinksToItsRectangle) {
+    GameObject& o = scene->Create("Narrow", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 100}));
+    auto& label = o.AddComponent<Label>();
+    label.text = "A much longer text than the rectangle holds";
+    label.color = Color::Hex(0x202020);
+    label.fontSize = 40;
+    Draw();
+    EXPECT_GT(DarkPixels({260, 590, 200, 100}), 10);
+    EXPECT_EQ(DarkPixels({0, 0, 256, 1280}), 0);   // nothing left of it
+    EXPECT_EQ(DarkPixels({466, 0, 254, 1280}), 0);  // nothing right of it
+}
+
+TEST_F(SdlRenderTest, LabelIsRenderedAgainOnlyWhenItChanges) {
+    GameObject& o = scene->Create("Counter", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 100}));
+    auto& label = o.AddComponent<Label>();
+    label.text = "1";
+    TextCache& texts = screen->sceneRenderer().texts();
+    Draw();
+    const auto first = texts.renderCount();
+    Draw();
+    Draw();
+    EXPECT_EQ(texts.renderCount(), first);
+    label.text = "2";
+    Draw();
+    EXPECT_EQ(texts.renderCount(), first + 1);
+    label.color = Color{0, 0, 0, 1};
+    Draw();
+    EXPECT_EQ(texts.renderCount(), first + 2);
+    o.alpha = 0.5f;  // opacity is applied when drawing, not baked in
+    Draw();
+    EXPECT_EQ(texts.renderCount(), first + 2);
+}
+
+}  // namespace
