@@ -1,0 +1,172 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "app/ScriptRunner.h"
+#include "core/CatCatalog.h"
+#include "platform/Scene.h"
+#include "platform/TranslationTable.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/Window.h"
+#include "scene/GameScreen.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+// A window is drawn at most this often, also while a script runs frames faster.
+constexpr auto kFrameInterval = std::chrono::microseconds(16667);
+constexpr double kMaxFrameSeconds = 0.1;
+
+const char* kNoDisplay =
+    "purrflux: no display found; run it under Xvfb (xvfb-run -a purrflux) or with --headless";
+
+// Frames of a script: fixed steps, drawn to the window (if any) at about 60 per second.
+class Host : public ScriptHost {
+public:
+    Host(Scene& scene, Display& display, bool windowed)
+        : scene_(scene), display_(display), windowed_(windowed) {}
+
+    void RunFrame(double dt) override {
+        if (windowed_ && !display_.PumpEvents(scene_)) {
+            closed_ = true;
+            return;
+        }
+        scene_.Frame(dt);
+        if (windowed_ && Clock::now() - lastShown_ >= kFrameInterval) Show();
+    }
+    void SaveScreenshot(const std::string& path) override {
+        display_.Draw(scene_);
+        display_.SaveScreenshot(path);
+        if (windowed_) display_.Present();
+    }
+    bool CloseRequested() const override { return closed_; }
+
+    void Show() {
+        display_.Draw(scene_);
+        display_.Present();
+        lastShown_ = Clock::now();
+    }
+
+private:
+    Scene& scene_;
+    Display& display_;
+    bool windowed_;
+    bool closed_ = false;
+    Clock::time_point lastShown_{};
+};
+
+// Play with a window: real elapsed time per frame, until the window closes.
+void PlayInteractively(Scene& scene, Display& display) {
+    auto last = Clock::now();
+    while (display.PumpEvents(scene)) {
+        const auto start = Clock::now();
+        const double dt = std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds);
+        last = start;
+        scene.Frame(dt);
+        display.Draw(scene);
+        display.Present();
+        // Vsync may not hold the loop back (Xvfb has none): don't spin faster than 60 fps.
+        const auto spent = Clock::now() - start;
+        if (spent < kFrameInterval) std::this_thread::sleep_for(kFrameInterval - spent);
+    }
+}
+}  // namespace
+
+int RunPurrflux(const CommandLine& options, const std::string& argv0) {
+    if (!options.headless && !SdlSession::DisplayNamed()) {
+        std::fprintf(stderr, "%s\n", kNoDisplay);
+        return 1;
+    }
+    // A bad script is reported before anything runs, so it cannot touch the saved game.
+    Script script;
+    if (options.script) script = LoadScript(*options.script);
+
+    const FontSet fonts = FindFonts();
+    std::unique_ptr<SdlSession> sdl;
+    try {
+        sdl = std::make_unique<SdlSession>(!options.headless);
+    } catch (const NoDisplayError&) {
+        std::fprintf(stderr, "%s\n", kNoDisplay);
+        return 1;
+    }
+
+    const std::string dataDir = PrepareDataDirectory(options.dataDir);
+    const std::string contentDir = FindContentDirectory(argv0);
+    DesktopDevice device([](const std::string& url) { return OpenUrlWithSystem(url.c_str()); });
+    TranslationTable translations(contentDir + "/lang", dataDir + "/language.txt", device.Language());
+    if (options.language) translations.SetCurrentLanguage(*options.language);
+    const CatCatalog cats = LoadCatCatalog(contentDir + "/cats.json");
+
+    SystemClock systemClock;
+    std::unique_ptr<GameTimeClock> gameClock;
+    if (options.clock) gameClock = std::make_unique<GameTimeClock>(*options.clock);
+    SeededRandom random(options.seed ? *options.seed : std::random_device{}());
+
+    Services services;
+    services.clock = gameClock ? static_cast<LocalClock*>(gameClock.get()) : &systemClock;
+    services.random = &random;
+    services.device = &device;
+    services.translations = &translations;
+    services.dataDirectory = dataDir;
+    services.contentDirectory = contentDir;
+
+    std::unique_ptr<Display> display;
+    ScreenMetrics metrics;
+    if (options.headless) {
+        display = std::make_unique<Offscreen>(options.width, options.height, fonts);
+    } else {
+        WindowOptions wo;
+        wo.width = options.width;
+        wo.height = options.height;
+        wo.followFocus = !options.script;
+        auto window = std::make_unique<Window>(wo, fonts);
+        if (!window->fallbackReason().empty())
+            std::fprintf(stderr, "purrflux: warning: no OpenGL renderer (%s); drawing with %s\n",
+                         window->fallbackReason().c_str(), window->driverName().c_str());
+        display = std::move(window);
+    }
+    metrics.widthPixels = static_cast<float>(display->width());
+    metrics.heightPixels = static_cast<float>(display->height());
+    metrics.safeArea = Rect{0, 0, metrics.widthPixels, metrics.heightPixels};
+
+    GameScreenOptions screenOptions;
+    screenOptions.store = options.store;
+    std::unique_ptr<Scene> scene = BuildGameScreen(services, metrics, cats, screenOptions);
+    if (gameClock) gameClock->Follow([s = scene.get()] { return s->time(); });
+    scene->Load();
+
+    auto screenshotOnExit = [&] {
+        if (!options.screenshotOnExit) return;
+        display->Draw(*scene);
+        display->SaveScreenshot(*options.screenshotOnExit);
+    };
+
+    Host host(*scene, *display, !options.headless);
+    if (options.script) {
+        ScriptRunner runner(*scene, host, options.frameTime, std::cout);
+        try {
+            runner.Run(script);
+        } catch (const ScriptError&) {
+            // Show where the script stopped, then report it.
+            try {
+                screenshotOnExit();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "purrflux: %s\n", e.what());
+            }
+            throw;
+        }
+    } else if (options.headless) {
+        host.RunFrame(options.frameTime);
+    } else {
+        PlayInteractively(*scene, *display);
+    }
+    scene->ReportQuit();
+    screenshotOnExit();
+    return 0;
+}

@@ -1,0 +1,170 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/TranslationTable.h"
+
+namespace {
+bool Parse(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+template <class Int>
+bool Parse(const std::string& text, Int& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, out);
+    return !text.empty() && ec == std::errc() && ptr == last;
+}
+
+std::string LanguageList() {
+    std::string list;
+    for (const auto& name : TranslationTable::LanguageNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+}  // namespace
+
+SaveStoreKind DefaultStore() {
+    return std::string(PURRFLUX_DEFAULT_STORE) == "kv" ? SaveStoreKind::KeyValue : SaveStoreKind::File;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    cl.store = DefaultStore();
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = option.substr(eq + 1);
+            option = option.substr(0, eq);
+        }
+        auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw CommandLineError(option + " needs a value");
+            return args[++i];
+        };
+        auto flag = [&] {
+            if (inlineValue) throw CommandLineError(option + " takes no value");
+        };
+
+        if (option == "--help" || option == "-h") {
+            flag();
+            cl.help = true;
+        } else if (option == "--headless") {
+            flag();
+            cl.headless = true;
+        } else if (option == "--script") {
+            cl.script = value();
+            if (cl.script->empty()) throw CommandLineError("--script needs a file name");
+        } else if (option == "--data-dir") {
+            cl.dataDir = value();
+            if (cl.dataDir->empty()) throw CommandLineError("--data-dir needs a directory");
+        } else if (option == "--clock") {
+            const std::string v = value();
+            cl.clock = ParseLocalDateTime(v);
+            if (!cl.clock)
+                throw CommandLineError("--clock: '" + v + "' is not a date and time like 2024-05-01T09:30:00");
+        } else if (option == "--seed") {
+            const std::string v = value();
+            std::uint32_t seed = 0;
+            if (!Parse(v, seed)) throw CommandLineError("--seed: '" + v + "' is not a whole number from 0 to 4294967295");
+            cl.seed = seed;
+        } else if (option == "--frame-time") {
+            const std::string v = value();
+            if (!Parse(v, cl.frameTime) || cl.frameTime <= 0.0 || cl.frameTime > 1.0)
+                throw CommandLineError("--frame-time: '" + v + "' is not a number of seconds above 0 and at most 1");
+        } else if (option == "--lang") {
+            const std::string v = value();
+            if (!TranslationTable::IsKnownLanguage(v))
+                throw CommandLineError("--lang: unknown language '" + v + "' (one of " + LanguageList() + ")");
+            cl.language = v;
+        } else if (option == "--store") {
+            const std::string v = value();
+            if (v == "file") cl.store = SaveStoreKind::File;
+            else if (v == "kv") cl.store = SaveStoreKind::KeyValue;
+            else throw CommandLineError("--store: '" + v + "' is neither file nor kv");
+        } else if (option == "--ads") {
+            const std::string v = value();
+            if (v != "ready" && v != "none" && v != "fail" && v != "skip")
+                throw CommandLineError("--ads: '" + v + "' is not one of ready, none, fail, skip");
+            cl.ads = v;
+        } else if (option == "--screenshot-on-exit") {
+            cl.screenshotOnExit = value();
+            if (cl.screenshotOnExit->empty()) throw CommandLineError("--screenshot-on-exit needs a file name");
+        } else if (option == "--size") {
+            const std::string v = value();
+            const auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !Parse(v.substr(0, x), w) || !Parse(v.substr(x + 1), h) || w < 16 ||
+                h < 16 || w > 8192 || h > 8192)
+                throw CommandLineError("--size: '" + v + "' is not WIDTHxHEIGHT in pixels (16 to 8192 each)");
+            cl.width = w;
+            cl.height = h;
+        } else if (option.rfind("-", 0) == 0) {
+            throw CommandLineError("unknown option '" + option + "'");
+        } else {
+            throw CommandLineError("unexpected argument '" + option + "'");
+        }
+    }
+    return cl;
+}
+
+std::string HelpText() {
+    std::ostringstream out;
+    out << "Usage: purrflux [options]\n"
+           "Purrflux, an idle tapping game about cats.\n"
+           "\n"
+           "Options:\n"
+           "  --headless              run without a window, drawing into memory (screenshots\n"
+           "                          still work); without --script it builds the screen,\n"
+           "                          runs one frame and exits\n"
+           "  --script FILE           play the commands of FILE, then exit\n"
+           "  --data-dir DIR          keep the saved game and settings in DIR (default:\n"
+           "                          $XDG_DATA_HOME/purrflux or ~/.local/share/purrflux)\n"
+           "  --clock YYYY-MM-DDTHH:MM:SS\n"
+           "                          the local clock at start; it then moves with game time\n"
+           "  --seed N                seed of the random numbers (0 to 4294967295)\n"
+           "  --frame-time S          seconds per frame with --headless or --script\n"
+           "                          (default 1/60)\n"
+           "  --lang NAME             make NAME the current language (English, Russian,\n"
+           "                          Chinese, Spanish, German, Korean, Italian, Portuguese,\n"
+           "                          Japanese, French)\n"
+           "  --store file|kv         keep the saved game in Save.json or the key-value store\n"
+           "                          (default: "
+        << PURRFLUX_DEFAULT_STORE
+        << ")\n"
+           "  --ads ready|none|fail|skip\n"
+           "                          how the local ad stand-in behaves (default: ready)\n"
+           "  --size WxH              window or image size in pixels (default 540x960)\n"
+           "  --screenshot-on-exit FILE\n"
+           "                          write what the screen shows to FILE (PNG) before exit\n"
+           "  --help                  show this text\n"
+           "\n"
+           "Script commands, one a line (blank lines and lines starting with # are skipped):\n"
+           "  click NAME              press and release the centre of the active object NAME\n"
+           "                          (or A/B: B somewhere below A), then run one frame; an\n"
+           "                          error if the press would not reach its button\n"
+           "  tap X Y                 press and release at reference point X Y (720x1280,\n"
+           "                          X from the left, Y from the bottom), then one frame\n"
+           "  frames N                run N frames\n"
+           "  wait SECONDS            run frames until SECONDS of game time have passed\n"
+           "  key back                press the back key, then run one frame\n"
+           "  pause | resume          report the application pausing or resuming\n"
+           "  quit                    report quit (the game saves) and exit\n"
+           "  print NAME              print the text of NAME's label (or of the first label\n"
+           "                          below it)\n"
+           "  screenshot FILE.png     write what the screen shows\n"
+           "The end of the script acts as quit. While a script runs, window focus does not\n"
+           "pause the game; the script's pause and resume do.\n"
+           "\n"
+           "Exit status: 0 done, 1 the game could not run (content, display, data\n"
+           "directory), 2 a bad command line or script.\n"
+           "Without a display, run it under Xvfb (xvfb-run -a purrflux) or with --headless.\n";
+    return out.str();
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+#include "scene/ScreenBuild.h"
+
+// What the purrflux program was asked to do.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::string> script;
+    std::optional<std::string> dataDir;
+    std::optional<LocalDateTime> clock;
+    std::optional<std::uint32_t> seed;
+    double frameTime = 1.0 / 60.0;
+    std::optional<std::string> language;
+    SaveStoreKind store = SaveStoreKind::File;
+    std::string ads = "ready";  // ready | none | fail | skip
+    std::optional<std::string> screenshotOnExit;
+    int width = 540;  // window, or image in headless mode
+    int height = 960;
+};
+
+// A command line that cannot be followed; the message says what is wrong with which option.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments after the program name. Options take their value as the next argument or
+// after "=" ("--seed 7", "--seed=7"). Throws CommandLineError.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The store used when --store is not given (the build's PURRFLUX_DEFAULT_STORE).
+SaveStoreKind DefaultStore();
+
+// The text of --help.
+std::string HelpText();

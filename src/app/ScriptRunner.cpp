@@ -1,0 +1,212 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "platform/TextFile.h"
+
+namespace {
+// `wait` beyond this is surely a typo, and would run for hours.
+constexpr double kMaxWaitSeconds = 30.0 * 24 * 3600;
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+std::string Describe(Vec2 p) {
+    std::ostringstream s;
+    s << "(" << std::lround(p.x) << ", " << std::lround(p.y) << ")";
+    return s.str();
+}
+}  // namespace
+
+ScriptError::ScriptError(const std::string& file, int line, const std::string& what)
+    : std::runtime_error("script " + file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what),
+      line_(line) {}
+
+Script ParseScript(const std::string& text, const std::string& fileName) {
+    Script script;
+    script.fileName = fileName;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        const std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        auto fail = [&](const std::string& why) { throw ScriptError(fileName, number, why); };
+
+        const auto space = line.find_first_of(" \t");
+        const std::string word = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
+        std::istringstream restWords(rest);
+        std::vector<std::string> args;
+        for (std::string a; restWords >> a;) args.push_back(a);
+
+        ScriptCommand c;
+        c.line = number;
+        auto noArguments = [&](ScriptCommand::Kind kind) {
+            if (!args.empty()) fail(word + " takes no argument");
+            c.kind = kind;
+        };
+        if (word == "click" || word == "print") {
+            // The rest of the line is the name, so names with spaces work.
+            if (rest.empty()) fail(word + " needs an object name");
+            c.kind = word == "click" ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Print;
+            c.argument = rest;
+        } else if (word == "tap") {
+            double x = 0, y = 0;
+            if (args.size() != 2 || !ParseNumber(args[0], x) || !ParseNumber(args[1], y))
+                fail("tap needs two numbers, X and Y in reference pixels (Y from the bottom)");
+            c.kind = ScriptCommand::Kind::Tap;
+            c.point = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (word == "frames") {
+            char* end = nullptr;
+            const long long n = args.size() == 1 ? std::strtoll(args[0].c_str(), &end, 10) : -1;
+            if (args.size() != 1 || *end != '\0' || n < 0 || n > 100000000)
+                fail("frames needs a whole number of frames from 0 to 100000000");
+            c.kind = ScriptCommand::Kind::Frames;
+            c.frames = n;
+        } else if (word == "wait") {
+            double s = 0;
+            if (args.size() != 1 || !ParseNumber(args[0], s) || s < 0 || s > kMaxWaitSeconds)
+                fail("wait needs a number of seconds from 0 to 2592000");
+            c.kind = ScriptCommand::Kind::Wait;
+            c.seconds = s;
+        } else if (word == "key") {
+            if (args.size() != 1 || args[0] != "back") fail("key knows only: key back");
+            c.kind = ScriptCommand::Kind::KeyBack;
+        } else if (word == "pause") {
+            noArguments(ScriptCommand::Kind::Pause);
+        } else if (word == "resume") {
+            noArguments(ScriptCommand::Kind::Resume);
+        } else if (word == "quit") {
+            noArguments(ScriptCommand::Kind::Quit);
+        } else if (word == "screenshot") {
+            if (rest.empty()) fail("screenshot needs a file name ending in .png");
+            if (rest.size() < 5 || rest.compare(rest.size() - 4, 4, ".png") != 0)
+                fail("screenshot writes PNG: the file name must end in .png");
+            c.kind = ScriptCommand::Kind::Screenshot;
+            c.argument = rest;
+        } else {
+            fail("unknown command '" + word +
+                 "' (commands: click, tap, frames, wait, key back, pause, resume, quit, print, screenshot)");
+        }
+        script.commands.push_back(c);
+    }
+    return script;
+}
+
+Script LoadScript(const std::string& path) {
+    auto text = ReadTextFile(path);
+    if (!text) throw ScriptError(path, 0, "cannot be read");
+    return ParseScript(*text, path);
+}
+
+ScriptRunner::ScriptRunner(Scene& scene, ScriptHost& host, double frameTime, std::ostream& out)
+    : scene_(scene), host_(host), frameTime_(frameTime), out_(out) {}
+
+void ScriptRunner::Run(const Script& script) {
+    for (const auto& c : script.commands) {
+        if (host_.CloseRequested()) return;
+        if (c.kind == ScriptCommand::Kind::Quit) return;
+        Execute(c, script.fileName);
+    }
+}
+
+void ScriptRunner::Frames(std::int64_t n) {
+    for (std::int64_t i = 0; i < n && !host_.CloseRequested(); ++i) host_.RunFrame(frameTime_);
+}
+
+void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::Click:
+            Click(c, file);
+            break;
+        case Kind::Tap:
+            scene_.input().QueuePointer({PointerEvent::Kind::Down, c.point});
+            scene_.input().QueuePointer({PointerEvent::Kind::Up, c.point});
+            Frames(1);
+            break;
+        case Kind::Frames:
+            Frames(c.frames);
+            break;
+        case Kind::Wait: {
+            // Counted in frames rather than read off the game clock, which stands still
+            // while the game is paused: a wait then still ends.
+            const double steps = c.seconds / frameTime_;
+            Frames(static_cast<std::int64_t>(std::ceil(steps - 1e-6)));
+            break;
+        }
+        case Kind::KeyBack:
+            scene_.input().QueueBackKey();
+            Frames(1);
+            break;
+        case Kind::Pause:
+            scene_.ReportPause(true);
+            break;
+        case Kind::Resume:
+            scene_.ReportPause(false);
+            break;
+        case Kind::Quit:
+            break;
+        case Kind::Print:
+            Print(c, file);
+            break;
+        case Kind::Screenshot:
+            try {
+                host_.SaveScreenshot(c.argument);
+            } catch (const std::exception& e) {
+                throw ScriptError(file, c.line, e.what());
+            }
+            break;
+    }
+}
+
+void ScriptRunner::Click(const ScriptCommand& c, const std::string& file) {
+    auto fail = [&](const std::string& why) { throw ScriptError(file, c.line, "click " + c.argument + ": " + why); };
+    GameObject* object = scene_.Find(c.argument);
+    if (!object) {
+        fail(scene_.FindAny(c.argument) ? "the object is not active" : "no such object");
+    }
+    Button* button = object->GetComponent<Button>();
+    if (!button) fail("the object has no button");
+    if (!scene_.IsDrawn(*object)) fail("the object is hidden by a disabled drawing layer");
+    const Vec2 centre = object->ScreenRect().Center();
+    Button* reached = scene_.HitTest(centre);
+    if (reached != button) {
+        fail("a press at its centre " + Describe(centre) + " would reach " +
+             (reached ? "the button of '" + reached->gameObject().name() + "'" : "no button"));
+    }
+    if (!button->interactable) fail("the button is not interactable");
+    scene_.input().QueuePointer({PointerEvent::Kind::Down, centre});
+    scene_.input().QueuePointer({PointerEvent::Kind::Up, centre});
+    Frames(1);
+}
+
+void ScriptRunner::Print(const ScriptCommand& c, const std::string& file) {
+    // Hidden labels can be read too; an active object of that name comes first.
+    GameObject* object = scene_.Find(c.argument);
+    if (!object) object = scene_.FindAny(c.argument);
+    if (!object) throw ScriptError(file, c.line, "print " + c.argument + ": no such object");
+    const Label* label = object->GetComponentInChildren<Label>();
+    if (!label) throw ScriptError(file, c.line, "print " + c.argument + ": the object has no label");
+    out_ << label->text << '\n' << std::flush;
+}

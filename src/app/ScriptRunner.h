@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+class Scene;
+
+// One line of a script.
+struct ScriptCommand {
+    enum class Kind { Click, Tap, Frames, Wait, KeyBack, Pause, Resume, Quit, Print, Screenshot };
+    Kind kind = Kind::Quit;
+    int line = 0;
+    std::string argument;  // object name or file name
+    Vec2 point{};          // tap, reference coordinates (y from the bottom)
+    std::int64_t frames = 0;
+    double seconds = 0.0;
+};
+
+struct Script {
+    std::string fileName;
+    std::vector<ScriptCommand> commands;
+};
+
+// A script that cannot be played. The message reads "script FILE:LINE: what is wrong".
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(const std::string& file, int line, const std::string& what);
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// Parses a whole script; throws ScriptError at the first bad line.
+Script ParseScript(const std::string& text, const std::string& fileName);
+// Reads and parses a script file; throws ScriptError (line 0) when it cannot be read.
+Script LoadScript(const std::string& path);
+
+// What a script drives besides the scene: running frames (and showing them) and screenshots.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    // Runs one frame of `dt` game seconds.
+    virtual void RunFrame(double dt) = 0;
+    // Writes what the screen shows to `path`; throws std::runtime_error on failure.
+    virtual void SaveScreenshot(const std::string& path) = 0;
+    // The user closed the window: the script stops as if it said quit.
+    virtual bool CloseRequested() const { return false; }
+};
+
+// Plays a script against a loaded scene. It reports no quit itself: the caller does that
+// (with saving) when Run returns, whether at `quit`, at the end or at a closed window.
+class ScriptRunner {
+public:
+    ScriptRunner(Scene& scene, ScriptHost& host, double frameTime, std::ostream& out);
+    // Throws ScriptError for a command that cannot be carried out (missing object, a press
+    // that would not reach the button, a screenshot that cannot be written).
+    void Run(const Script& script);
+
+private:
+    void Execute(const ScriptCommand& c, const std::string& file);
+    void Click(const ScriptCommand& c, const std::string& file);
+    void Print(const ScriptCommand& c, const std::string& file);
+    void Frames(std::int64_t n);
+
+    Scene& scene_;
+    ScriptHost& host_;
+    double frameTime_;
+    std::ostream& out_;
+};

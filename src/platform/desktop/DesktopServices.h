@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/Services.h"
+
+// The local wall clock of the machine.
+class SystemClock : public LocalClock {
+public:
+    LocalDateTime Now() const override;
+};
+
+// A clock set to a given moment at start that then moves with the game's own time, so a
+// scripted run is repeatable: waiting an hour of game time moves it an hour.
+class GameTimeClock : public LocalClock {
+public:
+    explicit GameTimeClock(LocalDateTime start) : start_(start) {}
+    // Where the game time comes from (seconds since the screen began); until set, 0.
+    void Follow(std::function<double()> gameSeconds) { gameSeconds_ = std::move(gameSeconds); }
+    LocalDateTime Now() const override;
+
+private:
+    LocalDateTime start_;
+    std::function<double()> gameSeconds_;
+};
+
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    float Range(float lo, float hi) override;
+    int RangeInt(int lo, int hiExclusive) override;
+
+private:
+    std::mt19937 engine_;
+};
+
+// The device language from the locale environment (LC_ALL, then LC_MESSAGES, then LANG):
+// "de_DE.UTF-8" is "German". A locale of none of the ten languages is "Unknown".
+std::string LanguageFromLocale(const std::string& locale);
+
+class DesktopDevice : public DeviceInfo {
+public:
+    // `openUrl` hands a URL to the system (the SDL backend); the locale is read once here.
+    explicit DesktopDevice(std::function<bool(const std::string&)> openUrl);
+    std::string Language() const override { return language_; }
+    bool OpenUrl(const std::string& url) override;
+
+private:
+    std::function<bool(const std::string&)> openUrl_;
+    std::string language_;
+};
+
+// The per-user data directory: `requested` when given, else $XDG_DATA_HOME/purrflux or
+// ~/.local/share/purrflux. Created if missing; throws std::runtime_error naming the path
+// when it cannot be.
+std::string PrepareDataDirectory(const std::optional<std::string>& requested);
+
+// The authored content: content/ beside the binary, else ../share/purrflux/content from
+// it, else the source tree's content directory. `executable` is the program's path.
+std::string FindContentDirectory(const std::string& executable);
