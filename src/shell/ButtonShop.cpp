@@ -1,0 +1,160 @@
+#include "shell/ButtonShop.h"
+
+#include "platform/AnimationPlayer.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "shop/ShopButtons.h"
+#include "shop/ShopPanelButtonsActive.h"
+
+namespace {
+template <class T>
+T* Find(GameObject* o) {
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+void PlayIf(AnimationPlayer* player, const char* clip) {
+    if (player) player->Play(clip);
+}
+}  // namespace
+
+void ButtonShop::Start() {
+    // ADItestinalScript is looked up from ADItestinalObj once the ads are on the screen.
+    objPanShopAnimator = Find<AnimationPlayer>(objPanShop);
+    objPanAchivAnimator = Find<AnimationPlayer>(objPanAchiv);
+    objPanPFCShopAnimator = Find<AnimationPlayer>(objPanPFCShop);
+    objPanDonatAnimator = Find<AnimationPlayer>(objPanDonat);
+    objButtShopButton = Find<Button>(objButtShop);
+    objButtAchivButton = Find<Button>(objButtAchiv);
+    objButtPFCShopButton = Find<Button>(objButtPFCShop);
+    objButtDonatButton = Find<Button>(objButtDonat);
+    objPanShopWindowAnim = Find<AnimationPlayer>(objPanShopWindow);
+    objBonusPanelShopAnim = Find<AnimationPlayer>(objBonusPanelShop);
+    myCanvas = gameObject().GetComponent<Canvas>();
+}
+
+void ButtonShop::Update() {
+    if (!scene().input().BackKeyDown()) return;
+    // While the cat window is shown it takes the back key; while the pot window is shown
+    // nothing here reacts.
+    if (objPanShopWindow && objPanShopWindow->activeInHierarchy()) return;
+    if (gameObject().name() != "ButtonShop") return;
+    if (objPanDonatPot && objPanDonatPot->activeInHierarchy()) return;
+    for (int panel = 1; panel <= 4; ++panel) {
+        GameObject* object = Panel(panel);
+        if (object && object->activeInHierarchy()) PlayIf(PanelAnimator(panel), "Close");
+    }
+}
+
+GameObject* ButtonShop::Panel(int panel) const {
+    switch (panel) {
+        case 1: return objPanShop;
+        case 2: return objPanAchiv;
+        case 3: return objPanPFCShop;
+        case 4: return objPanDonat;
+        default: return nullptr;
+    }
+}
+
+AnimationPlayer* ButtonShop::PanelAnimator(int panel) const {
+    switch (panel) {
+        case 1: return objPanShopAnimator;
+        case 2: return objPanAchivAnimator;
+        case 3: return objPanPFCShopAnimator;
+        case 4: return objPanDonatAnimator;
+        default: return nullptr;
+    }
+}
+
+Canvas* ButtonShop::PanelCanvas(int panel) const {
+    switch (panel) {
+        case 1: return objPanShopCanvas;
+        case 2: return objPanAchivCanvas;
+        case 3: return objPanPFCShopCanvas;
+        case 4: return objPanDonatCanvas;
+        default: return nullptr;
+    }
+}
+
+void ButtonShop::OnClickButtonShop() { MenuPress(1); }
+void ButtonShop::OnClickButtonAhiev() { MenuPress(2); }
+void ButtonShop::OnClickButtonPFCShop() { MenuPress(3); }
+void ButtonShop::OnClickButtonDonat() { MenuPress(4); }
+
+void ButtonShop::MenuPress(int panel) {
+    if (objPanShopWindow && objPanShopWindow->activeSelf()) CloseCatBuy();
+    if (objBonusPanelShop && objBonusPanelShop->activeSelf()) CloseCatBuyBonus();
+    if (panel == 1) {
+        ++clickBeforeADS;
+        if (clickBeforeADS >= kPressesPerInterstitial) {
+            clickBeforeADS = 0;
+            // ADItestinal::ShowInterstitialAd goes here once the ads are on the screen; the
+            // menu neither waits for it nor reads a result.
+        }
+    }
+    anim = PanelAnimator(panel);
+    CloseAllWindowsExcept(panel);
+    AllButtonsInActive();
+    Invoke([this] { AllButtonsIsActive(); }, kButtonLockSeconds, "AllButtonsIsActive");
+    if (Canvas* canvas = PanelCanvas(panel)) {
+        if (canvas->drawingEnabled) {
+            PlayIf(anim, "Close");
+        } else {
+            canvas->drawingEnabled = true;
+            PlayIf(anim, "Open");
+        }
+    }
+    RefreshPanel(panel);
+}
+
+void ButtonShop::RefreshPanel(int panel) {
+    switch (panel) {
+        case 1:
+            if (objPanShopScript) objPanShopScript->OnEnableTwo();
+            for (ShopButtons* row : ButtonsScript)
+                if (row) row->OnEnableTwo();
+            break;
+        case 2:
+            // RealAhievBtuuons::OnEnableTwo on row 46, then rows 1..45, once the achievement
+            // rows are on the screen.
+            break;
+        case 3:
+            // AhievButtons::OnEnableTwo on the catnip ladder, once it is on the screen.
+            break;
+        case 4:
+            // DonatShop::OnEnableTwo on the bonus shop, once it is on the screen.
+            break;
+        default: break;
+    }
+}
+
+void ButtonShop::CloseAllWindowsExcept(int i) {
+    for (int panel = 1; panel <= 4; ++panel) {
+        if (panel == i) continue;
+        Canvas* canvas = PanelCanvas(panel);
+        if (canvas && canvas->drawingEnabled) PlayIf(PanelAnimator(panel), "Close");
+    }
+}
+
+void ButtonShop::CloseShopPanButt() { PlayIf(objPanShopAnimator, "Close"); }
+void ButtonShop::CloseAchievPanButt() { PlayIf(objPanAchivAnimator, "Close"); }
+void ButtonShop::ClosePFCPanButt() { PlayIf(objPanPFCShopAnimator, "Close"); }
+void ButtonShop::CloseDonatPanButt() { PlayIf(objPanDonatAnimator, "Close"); }
+
+void ButtonShop::SetActiveMenuFalse() {
+    if (!myCanvas) myCanvas = gameObject().GetComponent<Canvas>();
+    if (myCanvas) myCanvas->drawingEnabled = false;
+}
+
+void ButtonShop::AllButtonsInActive() { SetAllButtons(false); }
+void ButtonShop::AllButtonsIsActive() { SetAllButtons(true); }
+
+void ButtonShop::SetAllButtons(bool interactable) {
+    for (Button* b : {objButtShopButton, objButtAchivButton, objButtPFCShopButton, objButtDonatButton})
+        if (b) b->interactable = interactable;
+}
+
+void ButtonShop::CloseCatBuy() { PlayIf(objPanShopWindowAnim, "CloseShop"); }
+void ButtonShop::CloseCatBuyBonus() { PlayIf(objBonusPanelShopAnim, "CloseBonusShop"); }

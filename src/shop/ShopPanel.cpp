@@ -1,0 +1,278 @@
+#include "shop/ShopPanel.h"
+
+#include "core/Cat1.h"
+#include "core/Clicker.h"
+#include "platform/AnimationPlayer.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "achievements/BonusPicSpriteChanger.h"
+#include "shop/ShopText.h"
+
+int ShopPanel::numberBonus = 0;
+int ShopPanel::numberCat = 0;
+
+namespace {
+template <class T>
+T* Find(GameObject* o) {
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+constexpr double kPriceCeiling = 1e19;
+}  // namespace
+
+// The window's operations can run in the frame it first opens (its opening clip fills it),
+// which is before its start; so the elements are looked up as soon as it is created too.
+void ShopPanel::Awake() { LookUpElements(); }
+
+void ShopPanel::Start() { LookUpElements(); }
+
+void ShopPanel::LookUpElements() {
+    nfi.groupSeparator = ",";
+    nfi.decimalDigits = 0;
+    // donatShopPanelScript (the bonus shop) and catWalkerScript (the walking cats) are looked
+    // up here once those components are on the screen.
+    ShopPanelObjAnim = Find<AnimationPlayer>(ShopPanelObj);
+    flashPanelBonusAnim = Find<AnimationPlayer>(flashPanelBonus);
+    flashPanelAnim = Find<AnimationPlayer>(flashPanel);
+    buttonBuyBonusButton = Find<Button>(buttonBuyBonus);
+    bonusButtonOneButton = Find<Button>(bonusButtonOne);
+    bonusButtonTwoButton = Find<Button>(bonusButtonTwo);
+    bonusButtonThreeButton = Find<Button>(bonusButtonThree);
+    bonusButtonFourButton = Find<Button>(bonusButtonFour);
+    textLvlText = Find<Label>(textLvl);
+    textCostBonusText = Find<Label>(textCostBonus);
+    textNameBonusText = Find<Label>(textNameBonus);
+    textDescriptionBonusText = Find<Label>(textDescriptionBonus);
+    textDpsText = Find<Label>(textDps);
+    textCostText = Find<Label>(textCost);
+    textNameText = Find<Label>(textName);
+    imgWindowBonusImage = Find<Image>(imgWindowBonus);
+    imgWindowImage = Find<Image>(imgWindow);
+    bonusButtonOneImage = Find<Image>(bonusButtonOne);
+    bonusButtonTwoImage = Find<Image>(bonusButtonTwo);
+    bonusButtonThreeImage = Find<Image>(bonusButtonThree);
+    bonusButtonFourImage = Find<Image>(bonusButtonFour);
+}
+
+void ShopPanel::Update() {
+    if (!scene().input().BackKeyDown()) return;
+    const bool bonusShown = newPanel && newPanel->activeInHierarchy();
+    if (!bonusShown) {
+        if (ShopPanelObjAnim) ShopPanelObjAnim->Play("CloseShop");
+    } else if (newPanelAnim) {
+        newPanelAnim->Play("CloseBonusShop");
+    }
+}
+
+void ShopPanel::GetCatsValue() {
+    if (numberCat < 0 || numberCat > 15) return;
+    controlCat = allCats[numberCat];
+    if (!controlCat) return;
+    SetCatsValue();
+    GetCatsValueStatic();
+}
+
+void ShopPanel::SetCatsValue() {
+    if (!controlCat) return;
+    const std::string level = PhraseText(*this, "Level");
+    const std::string cost = PhraseText(*this, "Cost");
+    const std::string pfs = PhraseText(*this, "PFS");
+    const bool owned = controlCat->levelCat != 0;
+    if (textLvlText) textLvlText->text = level + std::to_string(controlCat->levelCat);
+    if (owned) controlCat->dpsCatAfterBonuses = controlCat->Output();
+    if (textDpsText)
+        textDpsText->text = pfs + (owned ? nfi.Format(controlCat->dpsCatAfterBonuses) : "???");
+    if (textCostText) textCostText->text = cost + nfi.Format(controlCat->costCat);
+    if (textNameText)
+        textNameText->text = owned ? PhraseText(*this, "CatLocal" + std::to_string(numberCat)) : "???";
+    if (imgWindowImage) imgWindowImage->picture = owned ? controlCat->sprite : spriteQuest;
+    BonusButtonsUpdate();
+}
+
+void ShopPanel::GetCatsValueStatic() {
+    if (!controlCat) return;
+    const std::string level = PhraseText(*this, "Level");
+    const std::string cost = PhraseText(*this, "Cost");
+    const std::string pfs = PhraseText(*this, "PFS");
+    if (textLvlText) textLvlText->text = level + std::to_string(controlCat->levelCat);
+    if (textDpsText)
+        textDpsText->text = pfs + (controlCat->levelCat != 0
+                                       ? nfi.Format(controlCat->dpsCatAfterBonuses)
+                                       : "???");
+    if (textCostText) textCostText->text = cost + nfi.Format(controlCat->costCat);
+}
+
+void ShopPanel::BonusButtonsUpdate() {
+    const Cat1& cat = *controlCat;
+    // Bonuses 1..3: locked below their level, then buyable until the factor holds its value.
+    struct Tier {
+        Button* button;
+        Image* image;
+        int need;
+        int factor;
+        int boughtFactor;
+        const std::string& buyable;
+        const std::string& locked;
+        const std::string& bought;
+    };
+    const Tier tiers[] = {
+        {bonusButtonOneButton, bonusButtonOneImage, 10, cat.firstBonus, 2, cat.bonusSprite1,
+         cat.lockedBonus1, cat.boughtBonus1},
+        {bonusButtonTwoButton, bonusButtonTwoImage, 20, cat.secondBonus, 10, cat.bonusSprite2,
+         cat.lockedBonus2, cat.boughtBonus2},
+        {bonusButtonThreeButton, bonusButtonThreeImage, cat.thirdBonusNeed, cat.thirdBonus, 10,
+         cat.bonusSprite3, cat.lockedBonus3, cat.boughtBonus3},
+    };
+    for (const Tier& tier : tiers) {
+        bool interactable = false;
+        const std::string* picture = &tier.locked;
+        if (cat.levelCat >= tier.need) {
+            if (tier.factor == tier.boughtFactor) {
+                picture = &tier.bought;
+            } else {
+                interactable = true;
+                picture = &tier.buyable;
+            }
+        }
+        if (tier.button) tier.button->interactable = interactable;
+        if (tier.image) tier.image->picture = *picture;
+    }
+    // Bonus 4 stays pressable once bought: it then shows the cat's secret picture again.
+    const bool fourUnlocked = cat.levelCat >= cat.fourBonusNeed;
+    if (bonusButtonFourButton) bonusButtonFourButton->interactable = fourUnlocked;
+    if (bonusButtonFourImage) {
+        if (!fourUnlocked) bonusButtonFourImage->picture = cat.lockedBonus4;
+        else bonusButtonFourImage->picture = cat.fourBonus == 1 ? cat.boughtBonus4 : cat.bonusSprite4;
+    }
+}
+
+void ShopPanel::LevelUp() {
+    if (!controlCat) return;
+    Cat1& cat = *controlCat;
+    const double price = NumberFormat::RoundHalfEven(cat.costCat);
+    if (Clicker::glbScore < price) {
+        FillRing(notEngMonPref);
+        StepRing(nextShopPrefab);
+        return;
+    }
+    Clicker::glbScore -= price;
+    if (cat.levelCat >= 1) {
+        cat.levelCat += 1;
+    } else {
+        cat.levelCat = 1;
+        // The walking cats rebuild their list here (CatWalker::CreateListOfCats) and the bonus
+        // shop counts the unlock (DonatShop::unlockAllCatCount) once both are on the screen.
+        if (flashPanelAnim) flashPanelAnim->Play("ShopFlashAnim");
+        if (numberCat >= 0 && numberCat <= 14 && allButtonsShop[numberCat + 1])
+            allButtonsShop[numberCat + 1]->interactable = true;
+    }
+    cat.costCat *= cat.costMultipler;
+    if (cat.costCat >= kPriceCeiling) cat.costCat = kPriceCeiling;
+    SetCatsValue();
+    FillRing(boughtPref);
+    StepRing(nextShopPrefab);
+}
+
+void ShopPanel::FillRing(const std::array<GameObject*, 7>& popups) { tempEngMonPref = popups; }
+
+void ShopPanel::StepRing(int& position) {
+    if (position < 0 || position > 6) position = 0;
+    if (GameObject* shown = tempEngMonPref[position]) shown->SetActive(true);
+    if (GameObject* hidden = tempEngMonPref[(position + 1) % 7]) hidden->SetActive(false);
+    position = position + 1 > 6 ? 0 : position + 1;
+}
+
+void ShopPanel::ClickFourBonusButton() {
+    if (numberCat < 0 || numberCat > 15 || !allCats[numberCat]) return;
+    controlCat = allCats[numberCat];
+    if (numberBonus != 4) return;
+    if (controlCat->fourBonus == 0) {
+        if (newPanel) newPanel->SetActive(true);
+        if (newPanelAnim) newPanelAnim->Play("OpenBonusPan");
+    } else if (controlCat->fourBonus == 1) {
+        OpenPictureWindow();
+    }
+}
+
+void ShopPanel::GetBonusValueFromCats() {
+    const std::string cost = PhraseText(*this, "Cost");
+    const std::string level2 = PhraseText(*this, "Level2");
+    const std::string twofold = PhraseText(*this, "Twofold");
+    const std::string tenfold = PhraseText(*this, "Tenfold");
+    if (buttonBuyBonusButton) buttonBuyBonusButton->interactable = true;
+    if (numberCat < 0 || numberCat > 15 || !allCats[numberCat]) return;
+    controlCat = allCats[numberCat];
+    const Cat1& cat = *controlCat;
+    if (numberBonus >= 1 && numberBonus <= 3) {
+        const std::string* pictures[] = {&cat.bonusNonButt1, &cat.bonusNonButt2, &cat.bonusNonButt3};
+        const double prices[] = {cat.firstBonusCost, cat.secondBonusCost, cat.thirdBonusCost};
+        bonusSpriteNow = *pictures[numberBonus - 1];
+        bonusAddName = level2 + std::to_string(numberBonus);
+        bonusAddDescrip = numberBonus == 1 ? twofold : tenfold;
+        if (textCostBonusText) textCostBonusText->text = cost + nfi.Format(prices[numberBonus - 1]);
+        localName = PhraseText(*this, "NameOfBonus" + std::to_string(numberCat + 1));
+        localDesc = PhraseText(*this, "BonusDescription" + std::to_string(numberCat + 1));
+        if (imgWindowBonusImage) imgWindowBonusImage->picture = bonusSpriteNow;
+        if (textNameBonusText) textNameBonusText->text = localName + bonusAddName;
+        if (textDescriptionBonusText) textDescriptionBonusText->text = localDesc + bonusAddDescrip;
+    } else if (numberBonus == 4) {
+        if (textCostBonusText) textCostBonusText->text = cost + nfi.Format(cat.fourBonusCost);
+        if (imgWindowBonusImage) imgWindowBonusImage->picture = spriteQuestNonButt;
+        if (textNameBonusText) textNameBonusText->text = PhraseText(*this, "SecretIllust");
+        if (textDescriptionBonusText)
+            textDescriptionBonusText->text = PhraseText(*this, "OpenSecretIllust");
+    }
+}
+
+void ShopPanel::BuyBonus() {
+    if (!controlCat || numberBonus < 1 || numberBonus > 4) return;
+    Cat1& cat = *controlCat;
+    const double prices[] = {cat.firstBonusCost, cat.secondBonusCost, cat.thirdBonusCost,
+                             cat.fourBonusCost};
+    tempBonusCost = prices[numberBonus - 1];
+    const double price = NumberFormat::RoundHalfEven(tempBonusCost);
+    if (Clicker::glbScore < price) {
+        FillRing(notEngMonPref);
+        StepRing(nextBonusPrefab);
+        return;
+    }
+    Clicker::glbScore -= price;
+    if (flashPanelBonusAnim) flashPanelBonusAnim->Play("ShopFlashAnim");
+    // The bonus shop counts the upgrade (DonatShop::unlockAllUpgrCount) once it is on the screen.
+    switch (numberBonus) {
+        case 1: cat.firstBonus = 2; break;
+        case 2: cat.secondBonus = 10; break;
+        case 3: cat.thirdBonus = 10; break;
+        default: cat.fourBonus = 1; break;
+    }
+    if (buttonBuyBonusButton) buttonBuyBonusButton->interactable = false;
+    SetCatsValue();
+    if (numberBonus == 4) {
+        CloseBonusPanel();
+        OpenPictureWindow();
+    }
+    FillRing(boughtPref);
+    StepRing(nextBonusPrefab);
+}
+
+void ShopPanel::OpenPictureWindow() {
+    if (BonusPicture) BonusPicture->SetActive(true);
+    if (BonusPictureAnim) BonusPictureAnim->Play("BonusPicFlashParent");
+    BonusPicSpriteChanger::changeSprite = numberCat;
+}
+
+void ShopPanel::CloseBonusPanel() {
+    if (auto* own = gameObject().GetComponent<AnimationPlayer>()) own->Play("CloseBonusShop");
+}
+
+void ShopPanel::CloseShopPanel() {
+    if (auto* own = gameObject().GetComponent<AnimationPlayer>()) own->Play("CloseShop");
+    if (newPanel && newPanel->activeInHierarchy() && newPanelAnim)
+        newPanelAnim->Play("CloseBonusShop");
+}
+
+void ShopPanel::SetActiveMenuFalse() { gameObject().SetActive(false); }
