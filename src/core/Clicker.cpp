@@ -1,17 +1,243 @@
 #include "core/Clicker.h"
 
+#include <optional>
+#include <string>
+
+#include "core/Cat1.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/TranslationTable.h"
+
 double Clicker::glbScore = 0.0;
-// (the rest of the economy core is being written)
-void Clicker::OnClickMusicOff() {}
-void Clicker::LangChanger() {}
-void Clicker::SystemLangDetector() {}
-void Clicker::Start() {}
-void Clicker::Update() {}
-void Clicker::ClickOnButton() {}
-void Clicker::RealDpsCalc() {}
-void Clicker::FelineGraceTimer() {}
-void Clicker::PFPotTimer() {}
-Routine Clicker::DpsPerSec() { co_return; }
-Routine Clicker::FelineGraceTimerCour() { co_return; }
-Routine Clicker::PFPotTimerCour() { co_return; }
-double Clicker::ShownIncome() const { return 0.0; }
+
+namespace {
+
+constexpr double kCeiling = 1e19;
+
+// The balance and income prefixes of the ten languages.
+struct LanguagePrefixes {
+    const char* language;  // the table's name, also the device language that selects it
+    const char* money;
+    const char* dps;
+};
+
+constexpr LanguagePrefixes kPrefixes[] = {
+    {"English", "Purrflux: ", "PF per sec: +"},
+    {"Russian", "Purrflux: ", "PF в сек: +"},
+    {"Chinese", "Purrflux: ", "PF 每秒: +"},
+    {"Spanish", "Purrflux: ", "PF per sec: +"},
+    {"German", "Purrflux: ", "PF per sec: +"},
+    {"Korean", "Purrflux: ", "PF 초당: +"},
+    {"Italian", "Purrflux: ", "PF per sec: +"},
+    {"Portuguese", "Purrflux: ", "PF per sec: +"},
+    {"Japanese", "Purrflux: ", "PF 毎秒: +"},
+    {"French", "Purrflux: ", "PF per sec: +"},
+};
+
+const LanguagePrefixes* FindLanguage(const std::string& name) {
+    for (const auto& row : kPrefixes)
+        if (name == row.language) return &row;
+    return nullptr;
+}
+
+// Two characters at least, padded with "0"; a negative value keeps its sign (-1 -> "-1").
+std::string TwoDigits(int v) {
+    std::string s = std::to_string(v);
+    if (s.size() < 2) s.insert(0, 1, '0');
+    return s;
+}
+
+void SetText(Label* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+}  // namespace
+
+void Clicker::OnClickMusicOff() { musicIsOff = musicIsOff == 0 ? 1 : 0; }
+
+void Clicker::LangChanger() {
+    std::optional<std::string> current;
+    if (auto* table = scene().services().translations) current = table->CurrentLanguage();
+    if (current) {
+        if (const LanguagePrefixes* row = FindLanguage(*current)) {
+            localMoneyMeta = row->money;
+            localDPSMeta = row->dps;
+        }
+    }
+    localMoney = localMoneyMeta;
+    localDPS = localDPSMeta;
+}
+
+void Clicker::SystemLangDetector() {
+    langChangeWas = 1;
+    const Services& services = scene().services();
+    if (!services.device || !services.translations) return;
+    // A device language outside the ten leaves the current language as it is.
+    if (const LanguagePrefixes* row = FindLanguage(services.device->Language()))
+        services.translations->SetCurrentLanguage(row->language);
+}
+
+void Clicker::Start() {
+    for (size_t i = 0; i < dpsPerClickPref.size(); ++i)
+        dpsPerClickPrefText[i] = dpsPerClickPref[i] ? dpsPerClickPref[i]->GetComponent<Label>() : nullptr;
+    if (langChangeWas == 1) SystemLangDetector();
+    LangChanger();
+    if (dpsPerClickMain == 0.0) dpsPerClickMain = 1.0;  // a first run: a tap pays 1
+    dpsPerClick = 1.0;
+    // scriptPFCShopPan (the catnip ladder on PFCShopPan), donatShopPanelScript and, through
+    // the bonus shop's references, felineGraceText/felineGraceButton/pfPotText/pfPotButton
+    // are looked up here once those panels exist; until then they stay null.
+    nfi.groupSeparator = ",";
+    nfi.decimalDigits = 0;
+    StartCoroutine(DpsPerSec());
+    if (cooldownFelineGraceGeneral != 0) {
+        StartCoroutine(FelineGraceTimerCour());
+        if (felineGraceBonusPanel) felineGraceBonusPanel->SetActive(true);
+    }
+    if (cooldownPFPotGeneral != 0) StartCoroutine(PFPotTimerCour());
+    RealDpsCalc();
+    SetText(moneyTab, localMoney + nfi.Format(glbScore));
+    tempoFinalRealAllCatsDps = ShownIncome();
+    SetText(dpsTab, localDPS + nfi.Format(tempoFinalRealAllCatsDps));
+}
+
+Routine Clicker::DpsPerSec() {
+    for (;;) {
+        double x = finalRealAllCatsDps / 10.0;
+        if (bonusFelineGraceIsActive == 1) x = x + x;
+        glbScore = x + glbScore;
+        if (glbScore >= kCeiling) glbScore = kCeiling;
+        RealDpsCalc();
+        SetText(moneyTab, localMoney + nfi.Format(glbScore));
+        // The income shown is the one the last frame computed.
+        SetText(dpsTab, localDPS + nfi.Format(tempoFinalRealAllCatsDps));
+        co_await WaitSeconds{0.1};
+    }
+}
+
+void Clicker::Update() { tempoFinalRealAllCatsDps = ShownIncome(); }
+
+double Clicker::ShownIncome() const {
+    double v = finalRealAllCatsDps;
+    if (bonusFelineGraceIsActive == 1) v = v + v;
+    if (v >= kCeiling) v = kCeiling;
+    return v;
+}
+
+void Clicker::ClickOnButton() {
+    // The share of the income uses the undoubled total, boost or not.
+    procentageDps = finalRealAllCatsDps * 3.0 / 100.0;
+    const double m = dpsPerClickMain;
+    const int n = dpsPerClickMult;
+    if (n != 0) {
+        dpsPerClickTemp = m * 1.2 - m;
+        dpsPerClickTemp2 = dpsPerClickTemp * static_cast<double>(n);
+        dpsPerClick = (m + dpsPerClickTemp2) + procentageDps;
+    } else {
+        dpsPerClick = m + procentageDps;
+    }
+    glbScore = glbScore + dpsPerClick;  // the next income step caps it
+    allClicks = allClicks + 1;
+    // The six catnip tap counters of scriptPFCShopPan count down here once the catnip
+    // ladder exists.
+
+    const std::string shown = "+" + nfi.Format(dpsPerClick);
+    for (Label* label : dpsPerClickPrefText)
+        if (label) label->text = shown;
+
+    const int k = nextPerClickSpawn;
+    if (k >= 0 && k < 15) {
+        if (GameObject* next = dpsPerClickPref[static_cast<size_t>(k)]) next->SetActive(true);
+        if (GameObject* after = dpsPerClickPref[static_cast<size_t>((k + 1) % 15)])
+            after->SetActive(false);
+    }
+    nextPerClickSpawn = k + 1 >= 15 ? 0 : k + 1;
+    // DonatShop.TotalTapsUpdate() refreshes the bonus shop's tap count here once it exists.
+}
+
+void Clicker::RealDpsCalc() {
+    finalRealAllCatsDps = 0.0;
+    for (size_t i = 0; i < 16; ++i) {
+        controlCat = allCats[i] ? allCats[i]->GetComponent<Cat1>() : nullptr;
+        if (!controlCat) continue;
+        controlCat->dpsCatAfterBonuses = controlCat->Output();
+        finalRealAllCatsDps += controlCat->dpsCatAfterBonuses;
+    }
+    // Only the finished sum is capped; each cat keeps its own output.
+    if (finalRealAllCatsDps >= kCeiling) finalRealAllCatsDps = kCeiling;
+}
+
+void Clicker::FelineGraceTimer() {
+    bonusFelineGraceIsActive = 1;
+    cooldownFelineGraceGeneral = 7200;
+    cooldownFelineGraceSec = 59;
+    cooldownFelineGraceMin = 59;
+    cooldownFelineGraceHour = 1;
+    StartCoroutine(FelineGraceTimerCour());
+}
+
+Routine Clicker::FelineGraceTimerCour() {
+    // A newer boost countdown replaces this one instead of counting down alongside it.
+    const int run = ++graceRun_;
+    bonusFelineGraceIsActive = 1;  // resumes the doubling of a saved boost
+    for (;;) {
+        if (cooldownFelineGraceGeneral != 0) {
+            SetText(felineGraceText, TwoDigits(cooldownFelineGraceHour) + ":" +
+                                         TwoDigits(cooldownFelineGraceMin) + ":" +
+                                         TwoDigits(cooldownFelineGraceSec));
+            --cooldownFelineGraceGeneral;
+            --cooldownFelineGraceSec;
+            if (cooldownFelineGraceSec == 0) {
+                if (cooldownFelineGraceMin != 0) {
+                    --cooldownFelineGraceMin;
+                    cooldownFelineGraceSec = 60;
+                } else if (cooldownFelineGraceHour != 0) {
+                    --cooldownFelineGraceHour;
+                    cooldownFelineGraceMin = 59;
+                    cooldownFelineGraceSec = 60;
+                }
+            }
+            if (cooldownFelineGraceGeneral == 0) {
+                // The idle caption is the bonus shop's felineGraceButtonText2; without the
+                // bonus shop there is no caption to reset.
+                if (felineGraceButton) felineGraceButton->interactable = true;
+                bonusFelineGraceIsActive = 0;
+                co_return;
+            }
+        }
+        co_await WaitSeconds{1.0};
+        if (run != graceRun_) co_return;
+    }
+}
+
+void Clicker::PFPotTimer() {
+    cooldownPFPotGeneral = 420;
+    cooldownPFPotSec = 59;
+    cooldownPFPotMin = 6;
+    StartCoroutine(PFPotTimerCour());
+}
+
+Routine Clicker::PFPotTimerCour() {
+    const int run = ++potRun_;
+    for (;;) {
+        if (cooldownPFPotGeneral != 0) {
+            SetText(pfPotText, TwoDigits(cooldownPFPotMin) + ":" + TwoDigits(cooldownPFPotSec));
+            --cooldownPFPotGeneral;
+            --cooldownPFPotSec;
+            if (cooldownPFPotSec == 0 && cooldownPFPotMin != 0) {
+                --cooldownPFPotMin;
+                cooldownPFPotSec = 60;
+            }
+            if (cooldownPFPotGeneral == 0) {
+                // The idle caption (the bonus shop's felineGraceButtonText2) goes here too.
+                if (pfPotButton) pfPotButton->interactable = true;
+                co_return;
+            }
+        }
+        co_await WaitSeconds{1.0};
+        if (run != potRun_) co_return;
+    }
+}

@@ -72,4 +72,8 @@ private:
     Routine FelineGraceTimerCour();
     Routine PFPotTimerCour();
     double ShownIncome() const;
+
+    // Which countdown routine is the current one; an older one stops at its next step.
+    int graceRun_ = 0;
+    int potRun_ = 0;
 };
