@@ -1,12 +1,17 @@
 #include "scene/GameScreen.h"
 
+#include "achievements/BonusPicSpriteChanger.h"
 #include "core/Clicker.h"
 #include "platform/AnimationPlayer.h"
+#include "shop/ShopPanel.h"
 
 namespace {
 // Class-wide fields belong to one screen; a new screen starts them afresh.
 void ResetClassWideState() {
     Clicker::glbScore = 0.0;
+    ShopPanel::numberCat = 0;
+    ShopPanel::numberBonus = 0;
+    BonusPicSpriteChanger::changeSprite = 0;
 }
 
 void ValidateClips(Scene& scene) {

@@ -1,0 +1,147 @@
+// The main menu bar and its four panels.
+#include <string>
+
+#include "platform/AnimationPlayer.h"
+#include "platform/Canvas.h"
+#include "scene/Authoring.h"
+#include "scene/ShopClips.h"
+#include "scene/ShopScreenParts.h"
+#include "shell/ButtonShop.h"
+
+namespace {
+
+struct PanelSpec {
+    const char* name;
+    const char* titleKey;
+};
+constexpr PanelSpec kPanels[4] = {
+    {"CatsPanel", "PanelTitleCats"},
+    {"AchievementsPanel", "PanelTitleAchievements"},
+    {"CatnipPanel", "PanelTitleCatnip"},
+    {"BonusShopPanel", "PanelTitleBonus"},
+};
+
+struct MenuButtonSpec {
+    const char* name;
+    const char* icon;
+    const char* captionKey;
+};
+constexpr MenuButtonSpec kMenuButtons[4] = {
+    {"MenuCats", "menu_cats.svg", "MenuCaptionCats"},
+    {"MenuAchievements", "menu_achievements.svg", "MenuCaptionAchievements"},
+    {"MenuCatnip", "menu_catnip.svg", "MenuCaptionCatnip"},
+    {"MenuBonus", "menu_bonus.svg", "MenuCaptionBonus"},
+};
+
+// The bar is 190 px tall; panels fill the space between it and the balance at the top.
+constexpr float kBarHeight = 190.0f;
+constexpr float kPanelBottom = 200.0f;
+constexpr float kPanelHeight = 945.0f;
+const Color kMenuButtonFill = Color::Hex(0x94613B);
+
+}  // namespace
+
+void BuildMenuPanels(ScreenBuild& build, ShopScreenParts& parts) {
+    Scene& scene = build.scene;
+    for (int k = 0; k < 4; ++k) {
+        const PanelSpec& spec = kPanels[k];
+        // Full-screen and always active; whether it is open is its drawing layer.
+        GameObject& panel = scene.Create(spec.name, nullptr, LayoutRect::Fill());
+        panel.AddComponent<Canvas>().drawingEnabled = false;
+        auto& player = panel.AddComponent<AnimationPlayer>();
+        shopclips::AddPanelClips(player);
+        auto& own = panel.AddComponent<ButtonShop>();
+        player.Bind("SetActiveMenuFalse", [&own] { own.SetActiveMenuFalse(); });
+
+        GameObject& card = authoring::Panel(
+            scene, std::string(spec.name) + "Card", &panel,
+            LayoutRect::At({0.5f, 0.0f}, {0.0f, kPanelBottom}, {704.0f, kPanelHeight}, {0.5f, 0.0f}),
+            style::kPanel, style::kPanelEdge, style::kCorner, 5.0f);
+        card.GetComponent<Image>()->blocksPointer = true;
+        Label& title = authoring::Text(
+            scene, std::string(spec.name) + "Title", &card,
+            LayoutRect::At({0.5f, 1.0f}, {0.0f, -14.0f}, {520.0f, 64.0f}, {0.5f, 1.0f}), "",
+            style::kTitleSize, style::kText, TextAlign::Center, true);
+        title.phraseKey = spec.titleKey;
+        authoring::Panel(scene, std::string(spec.name) + "Rule", &card,
+                         LayoutRect::At({0.5f, 1.0f}, {0.0f, -78.0f}, {640.0f, 4.0f}, {0.5f, 1.0f}),
+                         style::kCardEdge, {0, 0, 0, 0}, 2.0f);
+        Button& close = authoring::PictureButton(
+            scene, std::string(spec.name) + "Close", &card,
+            LayoutRect::At({1.0f, 1.0f}, {-50.0f, -46.0f}, {68.0f, 68.0f}), "close.svg");
+
+        parts.panels[k] = &panel;
+        parts.panelMenus[k] = &own;
+        parts.panelCloseButtons[k] = &close;
+        parts.panelBodies[k] = &card;
+        build.panels[k] = &panel;
+    }
+}
+
+void BuildMenuBar(ScreenBuild& build, ShopScreenParts& parts) {
+    Scene& scene = build.scene;
+    GameObject& bar = scene.Create(
+        "ButtonShop", nullptr,
+        LayoutRect::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kReferenceWidth, kBarHeight}, {0.5f, 0.0f}));
+    auto& menu = bar.AddComponent<ButtonShop>();
+    // Reaches below the screen so only its rounded top shows.
+    GameObject& back = authoring::Panel(
+        scene, "MenuBarBack", &bar,
+        LayoutRect::At({0.5f, 0.0f}, {0.0f, -44.0f}, {kReferenceWidth + 24.0f, kBarHeight + 44.0f},
+                       {0.5f, 0.0f}),
+        style::kBar, style::kAccentDark, 40.0f, 5.0f);
+    back.GetComponent<Image>()->blocksPointer = true;
+
+    std::array<GameObject*, 4> buttons{};
+    for (int k = 0; k < 4; ++k) {
+        const MenuButtonSpec& spec = kMenuButtons[k];
+        const float x = 90.0f + 180.0f * static_cast<float>(k);
+        GameObject& object = authoring::Panel(
+            scene, spec.name, &bar, LayoutRect::At({0.0f, 0.0f}, {x, 96.0f}, {166.0f, 166.0f}),
+            kMenuButtonFill, {0, 0, 0, 0}, 30.0f);
+        auto& button = object.AddComponent<Button>();
+        // The buttons lock for a moment after every press; a deep grey would flicker.
+        button.disabledTint = {0.94f, 0.94f, 0.94f, 1.0f};
+        authoring::Picture(scene, std::string(spec.name) + "Icon", &object,
+                           LayoutRect::At({0.5f, 1.0f}, {0.0f, -8.0f}, {104.0f, 104.0f}, {0.5f, 1.0f}),
+                           spec.icon);
+        Label& caption = authoring::Text(
+            scene, std::string(spec.name) + "Caption", &object,
+            LayoutRect::At({0.5f, 0.0f}, {0.0f, 10.0f}, {166.0f, 40.0f}, {0.5f, 0.0f}), "",
+            style::kSmallSize, style::kTextOnAccent, TextAlign::Center, true);
+        caption.phraseKey = spec.captionKey;
+        buttons[k] = &object;
+    }
+    buttons[0]->GetComponent<Button>()->onClick.push_back([&menu] { menu.OnClickButtonShop(); });
+    buttons[1]->GetComponent<Button>()->onClick.push_back([&menu] { menu.OnClickButtonAhiev(); });
+    buttons[2]->GetComponent<Button>()->onClick.push_back([&menu] { menu.OnClickButtonPFCShop(); });
+    buttons[3]->GetComponent<Button>()->onClick.push_back([&menu] { menu.OnClickButtonDonat(); });
+
+    menu.objButtShop = buttons[0];
+    menu.objButtAchiv = buttons[1];
+    menu.objButtPFCShop = buttons[2];
+    menu.objButtDonat = buttons[3];
+    menu.objPanShop = parts.panels[0];
+    menu.objPanAchiv = parts.panels[1];
+    menu.objPanPFCShop = parts.panels[2];
+    menu.objPanDonat = parts.panels[3];
+    menu.objPanShopCanvas = parts.panels[0]->GetComponent<Canvas>();
+    menu.objPanAchivCanvas = parts.panels[1]->GetComponent<Canvas>();
+    menu.objPanPFCShopCanvas = parts.panels[2]->GetComponent<Canvas>();
+    menu.objPanDonatCanvas = parts.panels[3]->GetComponent<Canvas>();
+    menu.objPanShopWindow = build.catWindow;
+    menu.objBonusPanelShop = build.bonusWindow;
+    menu.objPanShopScript = parts.rowUnlocker;
+    menu.ButtonsScript = parts.rows;
+    // Still to wire as their parts arrive: ADItestinalObj (ads), objPanDonatPot (the bonus
+    // shop's pot window), RealAhievBtuuons46 and AchievButtonsScript (achievement rows),
+    // PFCShopScript1 (catnip ladder) and DonatShopScript1 (bonus shop).
+
+    parts.panelCloseButtons[0]->onClick.push_back([&menu] { menu.CloseShopPanButt(); });
+    parts.panelCloseButtons[1]->onClick.push_back([&menu] { menu.CloseAchievPanButt(); });
+    parts.panelCloseButtons[2]->onClick.push_back([&menu] { menu.ClosePFCPanButt(); });
+    parts.panelCloseButtons[3]->onClick.push_back([&menu] { menu.CloseDonatPanButt(); });
+
+    parts.menu = &menu;
+    build.menuBar = &bar;
+}
