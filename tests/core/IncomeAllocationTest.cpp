@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "core/Cat1.h"
+#include "core/Clicker.h"
+#include "platform/Scene.h"
+
+// A counting pass-through for the whole test binary: it counts only while a test asks it to.
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1);
+    if (size == 0) size = 1;
+    if (void* p = std::malloc(size)) return p;
+    throw std::bad_alloc();
+}
+// GCC cannot see that the replaced new above pairs with this free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+void operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
+
+namespace {
+
+TEST(IncomeAllocation, OutputTotalAllocatesNothing) {
+    Scene scene{Services{}};
+    auto& core = scene.Create("Clicker");
+    auto& clicker = core.AddComponent<Clicker>();
+    for (int i = 0; i < 16; ++i) {
+        auto& o = scene.Create("Cat" + std::to_string(i + 1));
+        auto& cat = o.AddComponent<Cat1>();
+        cat.dpsCat = 10.0 * (i + 1);
+        cat.levelCat = i;
+        cat.firstBonus = 2;
+        clicker.allCats[i] = &o;
+    }
+    scene.Load();
+    scene.Frame(0.1);
+
+    gAllocations = 0;
+    gCounting = true;
+    for (int step = 0; step < 100; ++step) clicker.RealDpsCalc();
+    gCounting = false;
+    EXPECT_EQ(gAllocations.load(), 0);
+    double expected = 0.0;
+    for (int i = 0; i < 16; ++i) expected += 10.0 * (i + 1) * 2 * i;
+    EXPECT_EQ(clicker.finalRealAllCatsDps, expected);  // 27,200
+
+    // The counter itself works: a string too long for the small buffer is counted.
+    gCounting = true;
+    std::string big(100, 'x');
+    gCounting = false;
+    EXPECT_GE(gAllocations.load(), 1);
+}
+
+}  // namespace
