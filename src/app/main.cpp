@@ -7,6 +7,16 @@
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 
+namespace {
+// Every failure is reported on one line, whatever the message carries.
+void Report(const std::string& message) {
+    std::string line = message;
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    std::fprintf(stderr, "purrflux: %s\n", line.c_str());
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     try {
         const CommandLine options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -16,17 +26,17 @@ int main(int argc, char** argv) {
         }
         return RunPurrflux(options, argc > 0 ? argv[0] : "purrflux");
     } catch (const CommandLineError& e) {
-        std::fprintf(stderr, "purrflux: %s (see purrflux --help)\n", e.what());
+        Report(std::string(e.what()) + " (see purrflux --help)");
         return 2;
     } catch (const ScriptError& e) {
-        std::fprintf(stderr, "purrflux: %s\n", e.what());
+        Report(e.what());
         return 2;
     } catch (const std::exception& e) {
         // Content errors, a missing font, a failure inside the game: one line, no core dump.
-        std::fprintf(stderr, "purrflux: %s\n", e.what());
+        Report(e.what());
         return 1;
     } catch (...) {
-        std::fprintf(stderr, "purrflux: stopped by an unknown error\n");
+        Report("stopped by an unknown error");
         return 1;
     }
 }

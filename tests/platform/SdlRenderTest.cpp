@@ -15,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/TextCache.h"
@@ -229,6 +230,20 @@ TEST_F(SdlRenderTest, MirroredObjectDrawsItsPictureFlipped) {
     Draw();
     EXPECT_TRUE(Near(At(360 - 100, 640), {0, 0, 255}, 30));
     EXPECT_TRUE(Near(At(360 + 100, 640), {255, 0, 0}, 30));
+}
+
+TEST_F(SdlRenderTest, StretchedPictureIsRasterisedAtTheFullDrawnSize) {
+    PictureCache& pictures = screen->sceneRenderer().pictures();
+    const auto* wide = pictures.Picture((*content_ / "pictures" / "halves.svg").string(), 400, 100);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->width, 400);
+    EXPECT_EQ(wide->height, 100);
+
+    GameObject& o = scene->Create("Banner", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {600, 100}));
+    o.AddComponent<Image>().picture = "halves.svg";
+    Draw();
+    EXPECT_TRUE(Near(At(360 - 290, 640 + 45), {255, 0, 0}, 30));  // corners: stretched, not fitted
+    EXPECT_TRUE(Near(At(360 + 290, 640 - 45), {0, 0, 255}, 30));
 }
 
 TEST_F(SdlRenderTest, MissingPictureDrawsNothing) {

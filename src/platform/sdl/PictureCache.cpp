@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <iomanip>
+#include <regex>
 #include <sstream>
 #include <vector>
 
 #include "platform/Image.h"
+#include "platform/PictureInfo.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -28,6 +31,24 @@ std::string Number(float v) {
     std::ostringstream out;
     out << std::fixed << std::setprecision(2) << v;
     return out.str();
+}
+
+// SDL_image keeps a picture's aspect ratio and would leave a stretched one short on one
+// side, to be blurred up later. Declaring the target size with preserveAspectRatio="none"
+// on the root element rasterises it stretched at full resolution instead.
+std::string Stretched(const std::string& svg, Vec2 native, int width, int height) {
+    const auto start = svg.find("<svg");
+    const auto end = start == std::string::npos ? start : svg.find('>', start);
+    if (end == std::string::npos) return svg;
+    std::string tag = svg.substr(start, end - start);
+    if (!tag.empty() && tag.back() == '/') return svg;
+    static const std::regex sizing(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
+    tag = std::regex_replace(tag, sizing, "");
+    if (tag.find("viewBox") == std::string::npos)
+        tag += " viewBox=\"0 0 " + Number(native.x) + " " + Number(native.y) + "\"";
+    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
+    return svg.substr(0, start) + tag + svg.substr(end);
 }
 }  // namespace
 
@@ -60,6 +81,11 @@ const PictureCache::Texture* PictureCache::Picture(const std::string& path, int 
     }
     const std::string* text = FileText(path);
     if (!text) return nullptr;
+    if (auto native = SvgNativeSize(path); native && native->x > 0 && native->y > 0) {
+        const float want = static_cast<float>(width) / height, has = native->x / native->y;
+        if (std::fabs(want / has - 1.0f) > 0.02f)
+            return Rasterise(key, Stretched(*text, *native, width, height), width, height, path);
+    }
     return Rasterise(key, *text, width, height, path);
 }
 
