@@ -846,17 +846,28 @@ def draw_walk(svg, c, sw=3.2):
     # neck
     nx, ny = hx + 20, hy + 38
     if 'scarf' in c.acc:
-        tail = round_poly([(nx + 4, ny - 6), (nx + 44, ny - 14), (nx + 52, ny - 2), (nx + 8, ny + 8)], 4, 4)
-        svg.poly(tail, '#E4503E', OUT, sw * 0.8)
-        svg.path(f'M{fmt(nx + 22)} {fmt(ny - 8)}L{fmt(nx + 24)} {fmt(ny + 4)}M{fmt(nx + 36)} {fmt(ny - 11)}L{fmt(nx + 38)} {fmt(ny)}',
-                 None, '#FFF1D6', sw * 0.9)
-    if any(a in c.acc for a in ('bell', 'moon', 'scarf', 'helmet')):
-        with svg.group(tr(nx - 6, ny - 2, rot=-70)):
-            neck_band(svg, c, sw, 0, 0, 44, 9)
+        end = [(hx + 26, hy + 22), (hx + 60, hy + 12), (hx + 84, hy + 18), (hx + 80, hy + 28), (hx + 58, hy + 26), (hx + 30, hy + 38)]
+        svg.poly(catmull(end, True, 6), '#E4503E', OUT, sw * 0.8)
+        for k in range(3):
+            x = hx + 46 + k * 12
+            svg.line(x, hy + 16 + k * 0.5, x + 1, hy + 30 - k, '#FFF1D6', sw * 0.9)
     with svg.group(tr(hx, hy, hs)):
         draw_head(svg, c, sw / hs, look=-14)
+    collar = {'bell': (TEAL, 7), 'moon': ('#8C5AC8', 7)}
+    for a, (colour, width) in collar.items():
+        if a in c.acc:
+            band = taper(arc_pts(hx + 2, hy - 4, 42, 42, 58, 122, 12), width, width)
+            svg.poly(band, colour, OUT, sw * 0.7)
     if 'bell' in c.acc or 'moon' in c.acc or 'bowtie' in c.acc:
-        neck_front(svg, c, sw, hx + 4, hy + HEAD_RY * hs + 2, 0.42)
+        neck_front(svg, c, sw, hx + 4, hy + HEAD_RY * hs + 1, 0.42)
+    if 'scarf' in c.acc:
+        band = taper(arc_pts(hx + 2, hy - 6, 44, 44, 50, 128, 16), 13, 13)
+        svg.poly(band, '#E4503E', OUT, sw * 0.8)
+        for a in range(56, 126, 12):
+            p = (hx + 2 + 44 * math.cos(math.radians(a)), hy - 6 + 44 * math.sin(math.radians(a)))
+            q = (hx + 2 + 38 * math.cos(math.radians(a)), hy - 6 + 38 * math.sin(math.radians(a)))
+            r = (hx + 2 + 50 * math.cos(math.radians(a)), hy - 6 + 50 * math.sin(math.radians(a)))
+            svg.line(q[0], q[1], r[0], r[1], '#FFF1D6', sw * 0.9)
     if 'helmet' in c.acc:
         with svg.group(tr(hx, hy, hs)):
             draw_helmet(svg, c, sw / hs)
@@ -865,6 +876,39 @@ def draw_walk(svg, c, sw=3.2):
 
 
 # ============================================================================ portrait (160x160)
+
+def extreme_points(c):
+    """Head-local points that must stay inside a frame: ear tips and tall accessories."""
+    e = EARS[c.ear]
+    tx, ty = e['t']
+    ty += 6 if c.ear in ('round', 'small', 'fold') else 0
+    if c.ear == 'tuft':
+        ty -= 16
+    pts = [(tx, ty), (-tx, ty), (-HEAD_RX, 0), (HEAD_RX, 0)]
+    if 'antenna' in c.acc:
+        pts.append((-52, -180))
+    if 'helmet' in c.acc:
+        pts += [(0, -208), (150, -12), (-150, -12)]
+    if 'tiara' in c.acc:
+        pts.append((0, -130))
+    if 'leafhat' in c.acc:
+        pts += [(96, -112), (0, -140)]
+    if 'bow' in c.acc:
+        pts.append((110, -100))
+    if 'clover' in c.acc:
+        pts.append((100, -110))
+    return pts
+
+
+def portrait_scale(c, dy, radius=71.0, best=0.52):
+    """The largest head scale (at most `best`) that keeps the extreme points within the frame."""
+    hs = best
+    while hs > 0.25:
+        if all(math.hypot(x * hs, dy + y * hs) <= radius for x, y in extreme_points(c)):
+            return hs
+        hs -= 0.01
+    return hs
+
 
 def draw_portrait(svg, c, size=160, sw=3.4):
     s = size / 160.0
@@ -878,14 +922,8 @@ def draw_portrait(svg, c, size=160, sw=3.4):
     # soft polka dots in the frame
     for (x, y) in ((30, 52), (132, 46), (124, 118), (36, 120), (80, 22)):
         svg.circle(x * s, y * s, 5 * s, WHITE, opacity=0.45)
-    hs = 0.5 if 'helmet' not in c.acc else 0.42
-    head_y = 84 * s if 'helmet' not in c.acc else 92 * s
-    if c.ear in ('tall', 'big') or 'antenna' in c.acc:
-        head_y += 6 * s
-        hs *= 0.95
-    if 'tiara' in c.acc:
-        head_y += 4 * s
-    hs *= s
+    head_y = (86 if 'helmet' not in c.acc else 94) * s
+    hs = portrait_scale(c, head_y / s - 80) * s
     # shoulders, clipped to the frame
     body = ellipse_pts(cx, head_y + 80 * s, 60 * s, 44 * s, 60)
     bpts = clip(body, ring)
@@ -903,8 +941,11 @@ def draw_portrait(svg, c, size=160, sw=3.4):
     if 'bowtie' in c.acc or 'bell' in c.acc or 'moon' in c.acc:
         neck_front(svg, c, sw, cx, head_y + HEAD_RY * hs, 0.5 * s)
     if 'scarf' in c.acc:
-        band = clip(rrect_pts(cx - 44 * s, head_y + 38 * s, 88 * s, 18 * s, 9 * s), ring)
+        band = clip(rrect_pts(cx - 48 * s, head_y + HEAD_RY * hs - 8 * s, 96 * s, 18 * s, 9 * s), ring)
         svg.poly(band, '#E4503E', OUT, sw * 0.8)
+        for i in range(-3, 4):
+            x = cx + i * 12 * s
+            svg.line(x, head_y + HEAD_RY * hs - 5 * s, x, head_y + HEAD_RY * hs + 7 * s, '#FFF1D6', 3 * s, opacity=0.9)
     if 'helmet' in c.acc:
         with svg.group(tr(cx, head_y, hs)):
             draw_helmet(svg, c, sw / hs)

@@ -380,11 +380,25 @@ def first_batch(outdir):
     write(outdir, 'menu_bonus.svg', menu_bonus())
 
 
+def cat_views(outdir):
+    for c in ROSTER:
+        svg = Svg(400, 400)
+        draw_front(svg, c)
+        write(outdir, f'cat_{c.nn}_window.svg', svg)
+        svg = Svg(160, 160)
+        draw_portrait(svg, c)
+        write(outdir, f'cat_{c.nn}_portrait.svg', svg)
+        svg = Svg(220, 150)
+        draw_walk(svg, c)
+        write(outdir, f'cat_{c.nn}_walk.svg', svg)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', '..', 'content', 'pictures')
     os.makedirs(outdir, exist_ok=True)
     first_batch(outdir)
+    cat_views(outdir)
 
 
 if __name__ == '__main__':
