@@ -953,3 +953,37 @@ def draw_portrait(svg, c, size=160, sw=3.4):
     svg.circle(cx, cy, R - 1 * s, None, c.rim, sw * 1.1)
     if c.sparkles:
         sparkles(svg, '#FFE27A', ((cx + R * 0.72, cy - R * 0.72, 9 * s), (cx - R * 0.8, cy + R * 0.62, 6 * s)), sw * 0.8)
+
+
+# ============================================================================ silhouettes
+
+SILHOUETTE_CAT = Cat(0, 'unknown', fur='#B89A80', pattern='plain')
+
+
+def silhouette_shapes(c=SILHOUETTE_CAT):
+    """The outline polygons of a sitting cat (400 design space), for unknown and locked cats."""
+    g = front_geom(c)
+    cx, cy, rx, ry, k = g['body']
+    hx, hy, hs = g['head']
+    shapes = []
+    for side in (-1, 1):
+        outer, inner, e = ear_shapes(c, side)
+        shapes.append(move(outer, hx, hy, hs))
+    shapes.append(move(head_pts(c), hx, hy, hs))
+    shapes.append(ellipse_pts(cx, cy, rx, ry, 96, k=k, p=2.1))
+    hdx, hyy, hrx, hry = g['haunch']
+    for s in (-1, 1):
+        shapes.append(ellipse_pts(cx + s * hdx, hyy, hrx, hry, 48))
+    tail = bez((250, GROUND - 14), (338, GROUND + 4), (372, GROUND - 70), (334, GROUND - 124), 26)
+    return shapes, tail
+
+
+def draw_silhouette(svg, fill, sw, edge=OUT):
+    shapes, tail = silhouette_shapes()
+    d = d_poly(tail, False)
+    svg.path(d, None, edge, 26 + 2 * sw)
+    for pts in shapes:
+        svg.poly(pts, edge, edge, 2 * sw)
+    svg.path(d, None, fill, 26)
+    for pts in shapes:
+        svg.poly(pts, fill)

@@ -18,7 +18,8 @@ from svgkit import (Svg, OUT, CREAM, ORANGE, PEACH, TEAL, BLUSH, WHITE, fmt, tr,
                     arc_pts, taper, clip, mirror, move, rotate, star_pts, sparkle_d, heart_pts, tube, d_poly,
                     numeral, question_mark)
 import catparts
-from catparts import ROSTER, MASCOT, draw_front, draw_walk, draw_portrait, draw_head, HEAD_RY, GROUND
+from catparts import (ROSTER, MASCOT, draw_front, draw_walk, draw_portrait, draw_head, draw_silhouette,
+                      silhouette_shapes, head_pts, ear_shapes, HEAD_RY, GROUND, SILHOUETTE_CAT)
 
 GOLD = '#F2B523'
 GOLD_LIGHT = '#FFE27A'
@@ -363,6 +364,314 @@ def menu_bonus():
     return svg
 
 
+# ============================================================================ unknown and locked cats
+
+def question():
+    svg = Svg(400, 400)
+    glow = svg.rad(200, 210, 190, [(0, '#FFF6E6', 0.9), (1, '#FFF6E6', 0.0)])
+    svg.circle(200, 210, 190, glow)
+    svg.circle(200, 206, 172, None, '#E8B98A', 4, dash=(14, 12))
+    svg.ellipse(200, GROUND + 4, 150, 16, OUT, opacity=0.14)
+    draw_silhouette(svg, '#C2A288', 5)
+    # a soft sheen on the silhouette
+    svg.path(d_poly(arc_pts(200, 158, 92, 72, 200, 250, 12), False), None, WHITE, 8, opacity=0.18)
+    question_mark(svg, 200, 206, 150, 24, CREAM, 5)
+    for (x, y, r) in ((70, 110, 12), (334, 92, 10), (350, 290, 8)):
+        star_glint(svg, x, y, r, WHITE, 2.5)
+    return svg
+
+
+def padlock(svg, cx, cy, s, body='#F2B523', sw=3.5):
+    svg.path(f'M{fmt(cx - 12 * s)} {fmt(cy - 4 * s)}L{fmt(cx - 12 * s)} {fmt(cy - 14 * s)}'
+             f'A{fmt(12 * s)} {fmt(12 * s)} 0 0 1 {fmt(cx + 12 * s)} {fmt(cy - 14 * s)}L{fmt(cx + 12 * s)} {fmt(cy - 4 * s)}',
+             None, OUT, 7 * s + 2 * sw)
+    svg.path(f'M{fmt(cx - 12 * s)} {fmt(cy - 4 * s)}L{fmt(cx - 12 * s)} {fmt(cy - 14 * s)}'
+             f'A{fmt(12 * s)} {fmt(12 * s)} 0 0 1 {fmt(cx + 12 * s)} {fmt(cy - 14 * s)}L{fmt(cx + 12 * s)} {fmt(cy - 4 * s)}',
+             None, '#CFC4B8', 7 * s)
+    g = svg.lin(0, cy - 6 * s, 0, cy + 22 * s, [(0, lighter(body, 0.3)), (1, body)])
+    svg.rect(cx - 20 * s, cy - 6 * s, 40 * s, 30 * s, 8 * s, g, OUT, sw)
+    svg.circle(cx, cy + 5 * s, 5 * s, OUT)
+    svg.rect(cx - 2.2 * s, cy + 6 * s, 4.4 * s, 10 * s, 2 * s, OUT)
+    svg.rect(cx - 15 * s, cy - 2 * s, 6 * s, 4 * s, 2 * s, WHITE, opacity=0.6)
+
+
+def portrait_placeholder():
+    svg = Svg(160, 160)
+    cx, cy, R = 80, 80, 72
+    bg = svg.rad(cx, cy - 20, R * 1.1, [(0, '#F6EFE6'), (1, '#E3D6C8')])
+    svg.circle(cx, cy, R, bg)
+    ring = circle_pts(cx, cy, R, 96)
+    c = SILHOUETTE_CAT
+    hs = 0.48
+    hy = 88
+    fill = '#BFAD9C'
+    body = clip(ellipse_pts(cx, hy + 80, 60, 44, 60), ring)
+    svg.poly(body, fill)
+    with svg.group(tr(cx, hy, hs)):
+        for side in (-1, 1):
+            outer, inner, e = ear_shapes(c, side)
+            svg.poly(outer, fill, '#A8927F', 6)
+        svg.poly(head_pts(c), fill, '#A8927F', 6)
+    padlock(svg, 80, 104, 1.15)
+    svg.circle(cx, cy, R, None, OUT, 7.5)
+    svg.circle(cx, cy, R - 1, None, '#C9B8A6', 3.7)
+    return svg
+
+
+# ============================================================================ bonus buttons
+
+def fish(svg, cx, cy, s, sw=3.5, body='#5EC8F0', belly='#BFEFFF', stripe='#3AA6D8'):
+    pts = catmull([(cx - 34 * s, cy), (cx - 16 * s, cy - 20 * s), (cx + 12 * s, cy - 18 * s), (cx + 28 * s, cy - 4 * s),
+                   (cx + 28 * s, cy + 4 * s), (cx + 12 * s, cy + 18 * s), (cx - 16 * s, cy + 20 * s)], True, 8)
+    tail = round_poly([(cx + 24 * s, cy), (cx + 46 * s, cy - 20 * s), (cx + 42 * s, cy), (cx + 46 * s, cy + 20 * s)], [3, 5 * s, 3, 5 * s], 5)
+    svg.poly(tail, stripe, OUT, sw)
+    svg.poly(pts, body, OUT, sw)
+    svg.poly(clip(ellipse_pts(cx - 4 * s, cy + 14 * s, 30 * s, 12 * s, 40), pts), belly)
+    for k in range(3):
+        x = cx - 2 * s + k * 9 * s
+        svg.path(f'M{fmt(x)} {fmt(cy - 14 * s + k * 2 * s)}Q{fmt(x + 5 * s)} {fmt(cy)} {fmt(x)} {fmt(cy + 12 * s - k * 2 * s)}',
+                 None, stripe, 2.6 * s)
+    svg.path(f'M{fmt(cx - 8 * s)} {fmt(cy - 19 * s)}Q{fmt(cx + 2 * s)} {fmt(cy - 30 * s)} {fmt(cx + 14 * s)} {fmt(cy - 17 * s)}', stripe, OUT, sw * 0.8)
+    svg.poly(pts, None, OUT, sw)
+    svg.circle(cx - 20 * s, cy - 4 * s, 5 * s, WHITE, OUT, sw * 0.6)
+    svg.circle(cx - 19 * s, cy - 4 * s, 2.6 * s, OUT)
+    svg.path(f'M{fmt(cx - 30 * s)} {fmt(cy + 6 * s)}Q{fmt(cx - 26 * s)} {fmt(cy + 9 * s)} {fmt(cx - 22 * s)} {fmt(cy + 6 * s)}', None, OUT, 2 * s)
+
+
+def yarn(svg, cx, cy, s, sw=3.5, colour='#FF8FA3', line='#E0607A'):
+    svg.path(f'M{fmt(cx + 20 * s)} {fmt(cy + 22 * s)}C{fmt(cx + 40 * s)} {fmt(cy + 40 * s)} {fmt(cx + 46 * s)} {fmt(cy + 12 * s)} '
+             f'{fmt(cx + 40 * s)} {fmt(cy + 34 * s)}', None, OUT, 3 * s + 2 * sw * 0.7)
+    svg.path(f'M{fmt(cx + 20 * s)} {fmt(cy + 22 * s)}C{fmt(cx + 40 * s)} {fmt(cy + 40 * s)} {fmt(cx + 46 * s)} {fmt(cy + 12 * s)} '
+             f'{fmt(cx + 40 * s)} {fmt(cy + 34 * s)}', None, colour, 3 * s)
+    svg.circle(cx, cy, 30 * s, colour, OUT, sw)
+    ring = circle_pts(cx, cy, 30 * s, 72)
+    for (a, b, c2) in (((-26, -12), (0, -4), (24, -18)), ((-28, 4), (0, 12), (28, 2)), ((-20, 20), (0, 26), (18, 22))):
+        pts = qbez((cx + a[0] * s, cy + a[1] * s), (cx + b[0] * s, cy + b[1] * s), (cx + c2[0] * s, cy + c2[1] * s), 10)
+        svg.path(d_poly(pts, False), None, line, 2.8 * s)
+    for (a, b, c2) in (((-10, -28), (-2, 0), (-14, 26)), ((8, -28), (16, 0), (6, 28))):
+        pts = qbez((cx + a[0] * s, cy + a[1] * s), (cx + b[0] * s, cy + b[1] * s), (cx + c2[0] * s, cy + c2[1] * s), 10)
+        svg.path(d_poly(pts, False), None, line, 2.8 * s)
+    svg.circle(cx, cy, 30 * s, None, OUT, sw)
+    svg.path(d_poly(arc_pts(cx, cy, 22 * s, 22 * s, 200, 250, 8), False), None, WHITE, 3 * s, opacity=0.6)
+
+
+def crown(svg, cx, cy, s, sw=3.5):
+    gold = svg.lin(0, cy - 26 * s, 0, cy + 22 * s, [(0, '#FFEB8F'), (1, '#F2A81E')])
+    pts = [(cx - 34 * s, cy + 18 * s), (cx - 38 * s, cy - 18 * s), (cx - 18 * s, cy - 2 * s), (cx, cy - 28 * s),
+           (cx + 18 * s, cy - 2 * s), (cx + 38 * s, cy - 18 * s), (cx + 34 * s, cy + 18 * s)]
+    svg.poly(round_poly(pts, 4 * s, 4), gold, OUT, sw)
+    svg.rect(cx - 36 * s, cy + 10 * s, 72 * s, 14 * s, 6 * s, '#F7C23E', OUT, sw)
+    for (x, y, r, col) in ((-38, -20, 5, '#FF73C6'), (0, -30, 6, '#5EC8F0'), (38, -20, 5, '#FF73C6')):
+        svg.circle(cx + x * s, cy + y * s, r * s, col, OUT, sw * 0.7)
+    svg.circle(cx, cy + 4 * s, 6 * s, '#E4503E', OUT, sw * 0.7)
+    for x in (-20, 20):
+        svg.circle(cx + x * s, cy + 17 * s, 3.5 * s, '#5EC8F0', OUT, sw * 0.5)
+    svg.path(f'M{fmt(cx - 28 * s)} {fmt(cy + 6 * s)}L{fmt(cx - 30 * s)} {fmt(cy - 8 * s)}', None, WHITE, 3 * s, opacity=0.7)
+
+
+def framed_picture(svg, cx, cy, s, sw=3.5):
+    svg.rect(cx - 34 * s, cy - 30 * s, 68 * s, 60 * s, 8 * s, '#E39A4F', OUT, sw)
+    sky = svg.lin(0, cy - 22 * s, 0, cy + 22 * s, [(0, '#A8DDF0'), (1, '#FFE8CC')])
+    svg.rect(cx - 25 * s, cy - 21 * s, 50 * s, 42 * s, 4 * s, sky, OUT, sw * 0.7)
+    svg.path(f'M{fmt(cx - 25 * s)} {fmt(cy + 14 * s)}Q{fmt(cx - 6 * s)} {fmt(cy + 2 * s)} {fmt(cx + 25 * s)} {fmt(cy + 12 * s)}'
+             f'L{fmt(cx + 25 * s)} {fmt(cy + 21 * s)}L{fmt(cx - 25 * s)} {fmt(cy + 21 * s)}Z', '#7CD46A')
+    # a tiny cat head in the picture
+    with svg.group(tr(cx + 2 * s, cy + 2 * s, 0.13 * s)):
+        for side in (-1, 1):
+            outer, inner, e = ear_shapes(MASCOT, side)
+            svg.poly(outer, MASCOT.fur, OUT, 18)
+        svg.poly(head_pts(MASCOT), MASCOT.fur, OUT, 18)
+        for x in (-44, 44):
+            svg.circle(x, 8, 16, OUT)
+    svg.rect(cx - 25 * s, cy - 21 * s, 50 * s, 42 * s, 4 * s, None, OUT, sw * 0.7)
+    svg.circle(cx, cy - 36 * s, 4 * s, GOLD, OUT, sw * 0.6)
+    svg.path(f'M{fmt(cx - 20 * s)} {fmt(cy - 30 * s)}L{fmt(cx)} {fmt(cy - 36 * s)}L{fmt(cx + 20 * s)} {fmt(cy - 30 * s)}', None, OUT, 2.5 * s)
+
+
+def check_badge(svg, cx, cy, r):
+    svg.circle(cx, cy, r, '#3CC46A', OUT, 3.5)
+    d = f'M{fmt(cx - r * 0.45)} {fmt(cy + r * 0.02)}L{fmt(cx - r * 0.1)} {fmt(cy + r * 0.38)}L{fmt(cx + r * 0.5)} {fmt(cy - r * 0.34)}'
+    svg.path(d, None, WHITE, r * 0.32)
+
+
+BONUS_ICONS = {1: ('x2', fish), 2: ('x10', yarn), 3: ('x10', crown), 4: (None, framed_picture)}
+
+
+def bonus_button(k, state):
+    svg = Svg(120, 120)
+    label, icon = BONUS_ICONS[k]
+    if state == 'buyable':
+        glow = svg.rad(60, 60, 60, [(0, '#6FE3D8', 0.0), (0.75, '#6FE3D8', 0.55), (1, '#6FE3D8', 0.0)])
+        svg.rect(0, 0, 120, 120, 30, glow)
+        svg.rect(5, 5, 110, 110, 29, None, '#5ED8CC', 4, opacity=0.9)
+        tile = svg.lin(0, 10, 0, 110, [(0, '#FFFBF2'), (1, '#FFD29A')])
+        edge = OUT
+    elif state == 'locked':
+        tile = svg.lin(0, 10, 0, 110, [(0, '#E6E0DA'), (1, '#C4BAB0')])
+        edge = '#7D6C5E'
+    else:
+        glow = svg.rad(60, 60, 60, [(0, '#FFE27A', 0.0), (0.75, '#FFE27A', 0.5), (1, '#FFE27A', 0.0)])
+        svg.rect(0, 0, 120, 120, 30, glow)
+        tile = svg.lin(0, 10, 0, 110, [(0, '#FFF1A6'), (0.5, '#FFD24A'), (1, '#F2A81E')])
+        edge = OUT
+    svg.rect(10, 13, 100, 100, 24, OUT, opacity=0.22)
+    svg.rect(10, 10, 100, 100, 24, tile, edge, 4)
+    svg.path(d_poly(arc_pts(34, 34, 16, 16, 190, 260, 8), False), None, WHITE, 4, opacity=0.55)
+    flt = greyed if state == 'locked' else None
+    iy = 52 if label else 58
+    scale = 0.9 if label else 1.0
+    if flt:
+        with svg.tint(flt):
+            icon(svg, 60, iy, scale)
+    else:
+        icon(svg, 60, iy, scale)
+    if label:
+        pill = {'buyable': ORANGE, 'locked': '#A99C90', 'bought': TEAL}[state]
+        w = 48 if label == 'x10' else 40
+        svg.rect(60 - w / 2, 80, w, 24, 12, pill, OUT, 3)
+        numeral(svg, label, 60, 92, 13, 3.4, WHITE, 2.2)
+    if state == 'locked':
+        padlock(svg, 92, 30, 0.72, '#D9CDBE', 3)
+    if state == 'bought':
+        check_badge(svg, 94, 26, 15)
+    if state == 'buyable':
+        star_glint(svg, 100, 22, 8, GOLD_LIGHT, 2)
+    return svg
+
+
+# ============================================================================ bonus window pictures
+
+def burst(svg, cx, cy, r, inner, outer, rays=16):
+    g = svg.rad(cx, cy, r, [(0, inner), (1, outer)])
+    svg.circle(cx, cy, r, g, OUT, 4)
+    ring = circle_pts(cx, cy, r - 2, 96)
+    for i in range(rays):
+        a0 = math.radians(i * 360 / rays - 360 / rays / 4)
+        a1 = math.radians(i * 360 / rays + 360 / rays / 4)
+        ray = [(cx, cy), (cx + r * 1.2 * math.cos(a0), cy + r * 1.2 * math.sin(a0)), (cx + r * 1.2 * math.cos(a1), cy + r * 1.2 * math.sin(a1))]
+        svg.poly(clip(ray, ring), WHITE, opacity=0.28)
+
+
+def big_label(svg, label, cx, cy):
+    w = 96 if label == 'x10' else 78
+    svg.rect(cx - w / 2, cy - 24, w, 48, 24, ORANGE, OUT, 5)
+    svg.rect(cx - w / 2 + 8, cy - 18, w - 16, 10, 5, WHITE, opacity=0.35)
+    numeral(svg, label, cx, cy + 1, 26, 6.5, WHITE, 3.5)
+
+
+def bonus_window(k):
+    svg = Svg(300, 300)
+    burst(svg, 150, 146, 132, '#FFF8EA', '#FFD29A')
+    if k == 1:
+        svg.ellipse(150, 196, 104, 26, WHITE, OUT, 4.5)
+        svg.ellipse(150, 192, 86, 18, None, '#BFEFFF', 4)
+        fish(svg, 146, 150, 2.3, 5)
+        for (x, y) in ((98, 196), (196, 198)):
+            pass
+    elif k == 2:
+        yarn(svg, 112, 164, 1.35, 4.5, '#7FC8F8', '#4FA3DA')
+        yarn(svg, 176, 150, 1.9, 5)
+        yarn(svg, 206, 204, 0.9, 4, '#FFD24A', '#E0A12A')
+    else:
+        cushion = catmull([(60, 200), (150, 176), (240, 200), (246, 230), (150, 246), (54, 230)], True, 8)
+        svg.poly(cushion, '#E4503E', OUT, 5)
+        svg.path('M72 214Q150 196 228 214', None, '#F07A6A', 4)
+        for x in (62, 238):
+            svg.circle(x, 218, 8, GOLD, OUT, 3)
+        crown(svg, 150, 154, 2.3, 5)
+    big_label(svg, BONUS_ICONS[k][0], 226, 250)
+    for (x, y, r) in ((46, 64, 14), (254, 56, 11), (36, 200, 9)):
+        star_glint(svg, x, y, r, GOLD_LIGHT, 3)
+    return svg
+
+
+def secret_question():
+    svg = Svg(300, 300)
+    burst(svg, 150, 150, 136, '#F3E8FF', '#D9C2FF')
+    gold = svg.lin(0, 40, 0, 262, [(0, '#FFE58A'), (1, '#E39A1E')])
+    svg.rect(58, 46, 184, 212, 20, gold, OUT, 5)
+    svg.rect(74, 62, 152, 180, 10, '#5A3A6E', OUT, 4)
+    # draped cloth
+    cloth = [(66, 56), (234, 56), (236, 120), (226, 200), (238, 250), (196, 244), (150, 252), (104, 244), (62, 250), (74, 200), (64, 120)]
+    cl = svg.lin(60, 0, 240, 0, [(0, '#8C5AC8'), (0.5, '#B07CE8'), (1, '#8C5AC8')])
+    svg.poly(catmull(cloth, True, 8), cl, OUT, 5)
+    for (x0, x1) in ((104, 100), (150, 150), (196, 200)):
+        svg.path(f'M{fmt(x0)} 64Q{fmt(x0 + 10)} 150 {fmt(x1)} 240', None, '#7446AE', 4, opacity=0.8)
+    question_mark(svg, 150, 148, 120, 20, '#FFE27A', 5)
+    # bow on top
+    for side in (-1, 1):
+        svg.poly(round_poly([(150, 52), (150 + side * 34, 34), (150 + side * 30, 66)], [4, 8, 6], 6), TEAL, OUT, 4)
+    svg.circle(150, 52, 10, '#1F968C', OUT, 4)
+    for (x, y, r) in ((40, 60, 13), (262, 74, 10), (252, 236, 12), (44, 226, 8)):
+        star_glint(svg, x, y, r, GOLD_LIGHT, 3)
+    return svg
+
+
+# ============================================================================ small icons
+
+def arrow_down():
+    svg = Svg(80, 60)
+    d = 'M14 14L40 42L66 14'
+    svg.path('M14 18L40 46L66 18', None, OUT, 26, opacity=0.2)
+    svg.path(d, None, OUT, 24)
+    svg.path(d, None, ORANGE, 15)
+    svg.path('M18 12L38 33', None, '#FFC98B', 5, opacity=0.9)
+    return svg
+
+
+def coin(size=64):
+    svg = Svg(size, size)
+    s = size / 64.0
+    c = 32 * s
+    g = svg.lin(0, 4 * s, 0, 60 * s, [(0, '#FFE98A'), (1, '#F2A81E')])
+    svg.circle(c, c + 1.5 * s, 29 * s, '#C9800F', OUT, 3.5 * s)
+    svg.circle(c, c - 1 * s, 28 * s, g, OUT, 3.5 * s)
+    svg.circle(c, c - 1 * s, 21 * s, None, '#E39A1E', 3 * s)
+    paw = '#D98A12'
+    svg.ellipse(c, c + 5 * s, 8.5 * s, 7 * s, paw)
+    for (dx, dy) in ((-9.5, -3.5), (-3.5, -9.5), (3.5, -9.5), (9.5, -3.5)):
+        svg.circle(c + dx * s, c + dy * s, 3.4 * s, paw)
+    svg.path(d_poly(arc_pts(c, c - 1 * s, 23 * s, 23 * s, 200, 255, 10), False), None, WHITE, 3 * s, opacity=0.7)
+    return svg
+
+
+def close_button():
+    svg = Svg(72, 72)
+    round_button(svg, 36, 35, 31, '#FF7A6E', '#D8453F')
+    stroke_x = 'M25 24L47 46M47 24L25 46'
+    svg.path(stroke_x, None, OUT, 14)
+    svg.path(stroke_x, None, WHITE, 7.5)
+    return svg
+
+
+def paw():
+    svg = Svg(64, 64)
+    col = '#FF9FB0'
+    svg.path(d_poly(catmull([(32, 30), (46, 38), (48, 50), (40, 56), (32, 53), (24, 56), (16, 50), (18, 38)], True, 8)),
+             col, OUT, 3.5)
+    for (x, y, rx, ry, rot) in ((13, 27, 6.5, 8, -20), (24, 15, 6.5, 8.5, -8), (40, 15, 6.5, 8.5, 8), (51, 27, 6.5, 8, 20)):
+        svg.ellipse(x, y, rx, ry, col, OUT, 3.5, rot=rot)
+    svg.ellipse(27, 40, 6, 3.5, WHITE, opacity=0.6, rot=-25)
+    for (x, y) in ((22, 12), (38, 12)):
+        svg.circle(x, y, 2, WHITE, opacity=0.7)
+    return svg
+
+
+def ui_pictures(outdir):
+    write(outdir, 'question.svg', question())
+    write(outdir, 'portrait_placeholder.svg', portrait_placeholder())
+    for k in range(1, 5):
+        for state in ('buyable', 'locked', 'bought'):
+            write(outdir, f'bonus_{k}_{state}.svg', bonus_button(k, state))
+    for k in range(1, 4):
+        write(outdir, f'bonus_window_{k}.svg', bonus_window(k))
+    write(outdir, 'secret_question.svg', secret_question())
+    write(outdir, 'arrow_down.svg', arrow_down())
+    write(outdir, 'coin.svg', coin())
+    write(outdir, 'close.svg', close_button())
+    write(outdir, 'paw.svg', paw())
+
+
 # ============================================================================ writing
 
 def write(outdir, name, svg):
@@ -399,6 +708,7 @@ def main():
     os.makedirs(outdir, exist_ok=True)
     first_batch(outdir)
     cat_views(outdir)
+    ui_pictures(outdir)
 
 
 if __name__ == '__main__':
