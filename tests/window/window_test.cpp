@@ -80,6 +80,9 @@ bool LooksLikeBackdrop(Rgb c) {
 }
 
 bool Dark(Rgb c) { return c.r + c.g + c.b < 3 * 110; }
+bool Light(Rgb c) { return c.r > 235 && c.g > 220 && c.b > 190; }
+// The big cat and its ring are orange.
+bool Orange(Rgb c) { return c.r > 200 && c.g > 80 && c.g < 200 && c.b < 120; }
 
 int Fail(const std::string& why) {
     std::cerr << "window test: " << why << "\n";
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
     std::ofstream(dir / "play.txt") << "# tap the big cat, let the income tick show it, take a picture\n"
                                        "click BigButton\nclick BigButton\nclick BigButton\n"
                                        "wait 0.5\n"
+                                       "print BalanceLabel\n"
                                        "screenshot " << shot.string() << "\nquit\n";
 
     // Leak checking of the GL driver under the sanitizer build is noise, not our code.
@@ -112,6 +116,9 @@ int main(int argc, char** argv) {
     const std::string err = Slurp(dir / "stderr.txt");
     if (status != 0) return Fail("purrflux exited with " + std::to_string(status) + ":\n" + err);
     if (err.find("no OpenGL renderer") != std::string::npos) return Fail("not drawn with OpenGL:\n" + err);
+    // The three presses went through the window's input path.
+    const std::string out = Slurp(dir / "stdout.txt");
+    if (out.find("Purrflux: 3") == std::string::npos) return Fail("balance after three taps: " + out);
 
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     if (!loaded) return Fail("no screenshot at " + shot.string() + ": " + IMG_GetError());
@@ -119,21 +126,29 @@ int main(int argc, char** argv) {
     SDL_FreeSurface(loaded);
     if (!s || s->w != 540 || s->h != 960) return Fail("the screenshot is not 540x960");
 
-    // The big button: the middle of the screen is mostly not backdrop.
-    int covered = 0, total = 0;
+    // The big button: the middle of the screen is mostly not backdrop, and orange in good part.
+    int covered = 0, orange = 0, total = 0;
     for (int y = s->h * 40 / 100; y < s->h * 60 / 100; y += 2)
-        for (int x = s->w * 35 / 100; x < s->w * 65 / 100; x += 2, ++total)
-            if (!LooksLikeBackdrop(Pixel(s, x, y))) ++covered;
-    // The balance label: dark text in the top band.
-    int dark = 0;
-    for (int y = 0; y < s->h * 15 / 100; ++y)
-        for (int x = s->w / 10; x < s->w * 9 / 10; ++x)
-            if (Dark(Pixel(s, x, y))) ++dark;
+        for (int x = s->w * 35 / 100; x < s->w * 65 / 100; x += 2, ++total) {
+            const Rgb c = Pixel(s, x, y);
+            covered += !LooksLikeBackdrop(c);
+            orange += Orange(c);
+        }
+    // The balance label: dark text on its light plate in the top band.
+    int dark = 0, light = 0, band = 0;
+    for (int y = 0; y < s->h * 12 / 100; ++y)
+        for (int x = s->w / 5; x < s->w * 4 / 5; ++x, ++band) {
+            const Rgb c = Pixel(s, x, y);
+            dark += Dark(c);
+            light += Light(c);
+        }
     SDL_FreeSurface(s);
 
-    std::cout << "centre not backdrop: " << covered << "/" << total << ", dark pixels at the top: " << dark << "\n";
-    if (covered * 2 < total) return Fail("the middle of the screen shows the backdrop: no big button drawn");
-    if (dark < 60) return Fail("no dark text at the top: the balance label is not drawn");
+    std::cout << "centre: " << covered << "/" << total << " not backdrop, " << orange << " orange; top band: "
+              << dark << " dark, " << light << "/" << band << " light\n";
+    if (covered * 2 < total || orange * 5 < total)
+        return Fail("the middle of the screen does not show the big button");
+    if (dark < 60 || light * 5 < band) return Fail("no dark text on a light plate at the top: no balance label");
     fs::remove_all(dir);
     return 0;
 }
