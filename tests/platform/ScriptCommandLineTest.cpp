@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,14 @@
 #include "platform/desktop/DesktopServices.h"
 
 namespace {
+
+// Readable test names for table rows: the row's text with everything but letters and digits
+// turned into '_', and its index so names stay unique.
+std::string RowName(size_t index, const std::string& text) {
+    std::string name;
+    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + "_" + std::to_string(index);
+}
 
 TEST(ScriptCommandLineTest, ReadsEveryOption) {
     const CommandLine cl = ParseCommandLine({"--headless", "--script", "s.txt", "--data-dir=/tmp/d", "--clock",
@@ -68,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--seed", "4294967296"}, "--seed"}, BadArgs{{"--frame-time", "0"}, "--frame-time"},
                       BadArgs{{"--frame-time", "nan"}, "--frame-time"}, BadArgs{{"--lang", "Klingon"}, "Klingon"},
                       BadArgs{{"--store", "cloud"}, "--store"}, BadArgs{{"--ads", "always"}, "--ads"},
-                      BadArgs{{"--size", "100"}, "--size"}, BadArgs{{"--size", "0x0"}, "--size"}));
+                      BadArgs{{"--size", "100"}, "--size"}, BadArgs{{"--size", "0x0"}, "--size"}),
+    [](const auto& info) { return RowName(info.index, info.param.mentions); });
 
 TEST(ScriptCommandLineTest, DeviceLanguageComesFromTheLocale) {
     const std::vector<std::pair<std::string, std::string>> cases{

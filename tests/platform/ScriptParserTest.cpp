@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 
 #include "app/ScriptRunner.h"
 
 namespace {
+
+// Readable test names for table rows: the row's text with everything but letters and digits
+// turned into '_', and its index so names stay unique.
+std::string RowName(size_t index, const std::string& text) {
+    std::string name;
+    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + "_" + std::to_string(index);
+}
 
 using Kind = ScriptCommand::Kind;
 
@@ -48,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"resume\r", Kind::Resume, "", {}, 0, 0},
                       GoodLine{"quit", Kind::Quit, "", {}, 0, 0},
                       GoodLine{"print BalanceLabel", Kind::Print, "BalanceLabel", {}, 0, 0},
-                      GoodLine{"screenshot out/shot 1.png", Kind::Screenshot, "out/shot 1.png", {}, 0, 0}));
+                      GoodLine{"screenshot out/shot 1.png", Kind::Screenshot, "out/shot 1.png", {}, 0, 0}),
+    [](const auto& info) { return RowName(info.index, info.param.text); });
 
 struct BadLine {
     const char* text;
@@ -84,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait soon", "wait needs"}, BadLine{"wait inf", "wait needs"},
                       BadLine{"key home", "key back"}, BadLine{"key", "key back"},
                       BadLine{"pause now", "takes no argument"}, BadLine{"quit 0", "takes no argument"},
-                      BadLine{"screenshot", "needs a file name"}, BadLine{"screenshot shot.jpg", "must end in .png"}));
+                      BadLine{"screenshot", "needs a file name"}, BadLine{"screenshot shot.jpg", "must end in .png"}),
+    [](const auto& info) { return RowName(info.index, info.param.text); });
 
 TEST(ScriptParserTest, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
     const Script s = ParseScript("# setup\n\n   \nclick A\r\n  # indented comment\nwait 1\n", "s.txt");

@@ -1,6 +1,8 @@
 // The purrflux program itself, headless: exit statuses and messages a caller relies on.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -17,6 +19,14 @@
 extern char** environ;
 
 namespace {
+
+// Readable test names for table rows: the row's text with everything but letters and digits
+// turned into '_', and its index so names stay unique.
+std::string RowName(size_t index, const std::string& text) {
+    std::string name;
+    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + "_" + std::to_string(index);
+}
 namespace fs = std::filesystem;
 
 struct Outcome {
@@ -129,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"bad script line", {"--headless"}, "frames 2\n\nwait later\n", true, 2, "s.txt:3: wait needs"},
         Refusal{"no display", {}, "frames 1\n", false, 1, "no display found; run it under Xvfb"},
         Refusal{"missing script", {"--headless", "--script", "/nonexistent/s.txt"}, nullptr, true, 2,
-                "/nonexistent/s.txt"}));
+                "/nonexistent/s.txt"}),
+    [](const auto& info) { return RowName(info.index, info.param.what); });
 
 TEST_F(ScriptProgramTest, BadScriptIsRefusedBeforeTheGameRuns) {
     const fs::path data = dir / "data";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,14 @@
 #include "platform/Scene.h"
 
 namespace {
+
+// Readable test names for table rows: the row's text with everything but letters and digits
+// turned into '_', and its index so names stay unique.
+std::string RowName(size_t index, const std::string& text) {
+    std::string name;
+    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + "_" + std::to_string(index);
+}
 
 class FakeHost : public ScriptHost {
 public:
@@ -115,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptClickErrorTest,
                                            ClickError{"click Off", "not interactable"},
                                            ClickError{"print Nobody", "no such object"},
                                            ClickError{"print Plain", "has no label"},
-                                           ClickError{"screenshot unwritable/x.png", "cannot write"}));
+                                           ClickError{"screenshot unwritable/x.png", "cannot write"}),
+    [](const auto& info) { return RowName(info.index, info.param.script); });
 
 TEST_F(ScriptRunnerTest, TapUsesReferenceCoordinatesFromTheBottom) {
     EXPECT_EQ(Run("tap 360 640\ntap 360 100\n"), "");  // the centre, then empty space

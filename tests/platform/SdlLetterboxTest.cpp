@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cmath>
 
 #include "platform/sdl/Letterbox.h"
 
 namespace {
+
+// Readable test names for table rows: the row's text with everything but letters and digits
+// turned into '_', and its index so names stay unique.
+std::string RowName(size_t index, const std::string& text) {
+    std::string name;
+    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + "_" + std::to_string(index);
+}
 
 struct LetterboxCase {
     float width, height;
@@ -50,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
                          ::testing::Values(LetterboxCase{540, 960, 0.75f, 0, 0},     // the window
                                            LetterboxCase{1080, 1920, 1.5f, 0, 0},    // a phone
                                            LetterboxCase{1280, 720, 0.5625f, 437.5f, 0},  // wide: side bars
-                                           LetterboxCase{720, 1600, 1.0f, 0, 160}));  // tall: bars above and below
+                                           LetterboxCase{720, 1600, 1.0f, 0, 160}),  // tall: bars above and below
+                         [](const auto& info) {
+                             return RowName(info.index, std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                                            std::to_string(static_cast<int>(info.param.height)));
+                         });
 
 TEST(LetterboxTest, DegenerateOutputStillMapsFinitely) {
     const Letterbox box = Letterbox::Fit(0, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -21,6 +23,14 @@
 #include "platform/sdl/TextCache.h"
 
 namespace {
+
+// Readable test names for table rows: the row's text with everything but letters and digits
+// turned into '_', and its index so names stay unique.
+std::string RowName(size_t index, const std::string& text) {
+    std::string name;
+    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + "_" + std::to_string(index);
+}
 
 struct Rgb {
     int r, g, b;
@@ -181,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         HiddenCase{"outside the clipping parent", [](GameObject& p, GameObject& c) {
             p.clipsChildren = true;
             c.rect.localPosition = {400, 0};
-        }}));
+        }}),
+    [](const auto& info) { return RowName(info.index, info.param.what); });
 
 TEST_F(SdlRenderTest, ClippingKeepsThePartInsideTheParent) {
     GameObject& view = scene->Create("View", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}));
