@@ -8,15 +8,15 @@
 
 namespace {
 // fontconfig always answers with some substitute; only an exact family match counts.
-std::optional<FontFile> Match(const char* family, int weight) {
+std::optional<FontFile> Match(FcConfig* config, const char* family, int weight) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return std::nullopt;
 
@@ -40,18 +40,26 @@ std::optional<FontFile> Match(const char* family, int weight) {
     return found;
 }
 
-FontFile Require(const char* family, int weight, const char* style, const char* package) {
-    if (auto f = Match(family, weight)) return *f;
+FontFile Require(FcConfig* config, const char* family, int weight, const char* style, const char* package) {
+    if (auto f = Match(config, family, weight)) return *f;
     throw std::runtime_error(std::string("font \"") + family + "\" (" + style +
                              ") not found; install the Debian package " + package);
 }
 }  // namespace
 
 FontSet FindFonts() {
-    if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised");
+    // A configuration of our own, released when done: fontconfig keeps nothing behind.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) throw std::runtime_error("fontconfig could not be initialised");
     FontSet set;
-    set.latin = Require("DejaVu Sans", FC_WEIGHT_REGULAR, "regular", "fonts-dejavu-core");
-    set.latinBold = Require("DejaVu Sans", FC_WEIGHT_BOLD, "bold", "fonts-dejavu-core");
-    set.cjk = Require("WenQuanYi Micro Hei", FC_WEIGHT_REGULAR, "regular", "fonts-wqy-microhei");
+    try {
+        set.latin = Require(config, "DejaVu Sans", FC_WEIGHT_REGULAR, "regular", "fonts-dejavu-core");
+        set.latinBold = Require(config, "DejaVu Sans", FC_WEIGHT_BOLD, "bold", "fonts-dejavu-core");
+        set.cjk = Require(config, "WenQuanYi Micro Hei", FC_WEIGHT_REGULAR, "regular", "fonts-wqy-microhei");
+    } catch (...) {
+        FcConfigDestroy(config);
+        throw;
+    }
+    FcConfigDestroy(config);
     return set;
 }
