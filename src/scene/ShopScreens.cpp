@@ -31,10 +31,15 @@ constexpr float kRowGap = 12.0f;
 constexpr float kPopupY = 368.0f;
 const Color kFlash{1.0f, 0.98f, 0.9f, 1.0f};
 
-// A see-through shade far larger than the screen, so a window blocks presses behind it.
+// A see-through shade that blocks presses behind a window: it covers everything below the
+// window's top edge, so the balance above stays readable while the player shops.
 void Shade(Scene& scene, const std::string& name, GameObject* parent, Color color) {
-    GameObject& shade = Panel(scene, name, parent, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {2600.0f, 3600.0f}),
-                              color, {0, 0, 0, 0}, 0.0f);
+    LayoutRect rect;
+    rect.minAnchor = {0.0f, 1.0f};
+    rect.maxAnchor = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.size = {2600.0f, 3600.0f};
+    GameObject& shade = Panel(scene, name, parent, rect, color, {0, 0, 0, 0}, 0.0f);
     shade.GetComponent<Image>()->blocksPointer = true;
 }
 
@@ -110,10 +115,10 @@ void BuildShopList(ScreenBuild& build, ShopScreenParts& parts) {
                             LayoutRect::At({0.0f, 0.5f}, {166.0f, -28.0f}, {220.0f, 40.0f}, {0.0f, 0.5f}),
                             "", style::kSmallSize + 2.0f, style::kTextSoft, TextAlign::Left);
         Label& output = Text(scene, "Output" + name, &row,
-                             LayoutRect::At({1.0f, 0.5f}, {-28.0f, -28.0f}, {260.0f, 40.0f}, {1.0f, 0.5f}),
+                             LayoutRect::At({1.0f, 0.5f}, {-76.0f, -28.0f}, {250.0f, 40.0f}, {1.0f, 0.5f}),
                              "???", style::kSmallSize + 2.0f, style::kTeal, TextAlign::Right, true);
         Picture(scene, "RowCoin" + name, &row,
-                LayoutRect::At({1.0f, 0.5f}, {-50.0f, 28.0f}, {40.0f, 40.0f}), "coin.svg");
+                LayoutRect::At({1.0f, 0.5f}, {-48.0f, -28.0f}, {38.0f, 38.0f}), "coin.svg");
 
         auto& rowView = row.AddComponent<ShopButtons>();
         rowView.sprite = "portrait_placeholder.svg";
