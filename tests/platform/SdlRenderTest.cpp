@@ -296,6 +296,26 @@ TEST_F(SdlRenderTest, LabelIsRenderedAgainOnlyWhenItChanges) {
     o.alpha = 0.5f;  // opacity is applied when drawing, not baked in
     Draw();
     EXPECT_EQ(texts.renderCount(), first + 2);
+    for (float k : {0.2f, 0.6f, 1.1f, 1.0f}) {  // a clip scaling it open
+        o.rect.scale = {k, k};
+        Draw();
+    }
+    EXPECT_EQ(texts.renderCount(), first + 2);
+}
+
+TEST_F(SdlRenderTest, ScalingClipDrawsOnePictureTextureAtEverySize) {
+    GameObject& o = scene->Create("Popup", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 400}));
+    o.AddComponent<Image>().picture = "halves.svg";
+    Draw();
+    const std::size_t textures = screen->sceneRenderer().pictures().size();
+    for (float k : {0.1f, 0.35f, 0.8f, 1.05f}) {
+        o.rect.scale = {k, k};
+        Draw();
+        // Drawn at the scaled size: red just inside its scaled left edge, white outside.
+        EXPECT_TRUE(Near(At(360 - 190 * k, 640), {255, 0, 0}, 40)) << k;
+        EXPECT_TRUE(Near(At(360 - 210 * k - 4, 640), kWhite)) << k;
+    }
+    EXPECT_EQ(screen->sceneRenderer().pictures().size(), textures);
 }
 
 }  // namespace

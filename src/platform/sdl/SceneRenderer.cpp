@@ -135,12 +135,15 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
             }
         }
     }
-    // The whole picture's pixel size: the drawn part is uv.w by uv.h of it.
-    const int texW = static_cast<int>(std::lround(dest.w / uv.w));
-    const int texH = static_cast<int>(std::lround(dest.h / uv.h));
-    const PictureCache::Texture* tex =
-        path.empty() ? pictures_->ShapeTexture(image.shape, texW, texH, box_.scale * std::fabs(layout.scale.x))
-                     : pictures_->Picture(path, texW, texH);
+    // Rasterised at the size it has without the visual scale, so a clip that scales a
+    // window open reuses one texture instead of making one per frame. The whole picture's
+    // pixel size: the drawn part is uv.w by uv.h of it.
+    const float sx = std::fabs(layout.scale.x), sy = std::fabs(layout.scale.y);
+    if (sx < 1e-3f || sy < 1e-3f) return;
+    const int texW = static_cast<int>(std::lround(dest.w / sx / uv.w));
+    const int texH = static_cast<int>(std::lround(dest.h / sy / uv.h));
+    const PictureCache::Texture* tex = path.empty() ? pictures_->ShapeTexture(image.shape, texW, texH, box_.scale)
+                                                    : pictures_->Picture(path, texW, texH);
     if (!tex) return;
 
     SDL_SetTextureColorMod(tex->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
@@ -177,15 +180,17 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
 void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, float alpha) {
     bool flipX, flipY;
     const Rect rect = box_.ToOutputRect(Normalised(layout.Screen(), flipX, flipY));
-    const float textScale = box_.scale * std::fabs(layout.scale.y);
-    const int pixelSize = static_cast<int>(std::lround(label.fontSize * textScale));
+    // Rendered at the label's unscaled pixel size (crisp when it rests, and not rendered
+    // again on every frame of a scaling clip), then drawn at its scale.
+    const float sx = std::fabs(layout.scale.x), sy = std::fabs(layout.scale.y);
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * box_.scale));
     const float a = label.color.a * alpha;
-    if (pixelSize < 1 || rect.w < 1.0f || a <= 0.0f) return;
-    const int width = static_cast<int>(std::floor(rect.w));
+    if (sx < 1e-3f || sy < 1e-3f || pixelSize < 1 || rect.w < 1.0f || a <= 0.0f) return;
+    const int width = static_cast<int>(std::floor(rect.w / sx));
     const TextCache::Text* text = texts_->Get(label, pixelSize, width, width);
     if (!text) return;
 
-    float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+    float w = text->width * sx, h = text->height * sy;
     if (!label.wrap && w > rect.w) {
         // Whatever a smaller size could not fix is squeezed, never spilled.
         h *= rect.w / w;
@@ -198,8 +203,8 @@ void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, 
 
     if (text->shadow) {
         SDL_SetTextureAlphaMod(text->shadow, Channel(label.shadowColor.a * alpha));
-        const float off = static_cast<float>(text->shadowOffset);
-        const SDL_FRect s{x + off, y + off, w, h};
+        const float offX = text->shadowOffset * sx, offY = text->shadowOffset * sy;
+        const SDL_FRect s{x + offX, y + offY, w, h};
         SDL_RenderCopyF(renderer_, text->shadow, nullptr, &s);
     }
     SDL_SetTextureAlphaMod(text->texture, Channel(a));
