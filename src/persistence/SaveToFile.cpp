@@ -1,0 +1,172 @@
+#include "persistence/SaveToFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kMaxDepth = 2;  // the record object and its arrays
+
+double Writable(double v, const char* key) {
+    if (std::isnan(v)) throw std::domain_error(std::string("cannot save ") + key + ": not a number");
+    if (std::isinf(v)) return std::copysign(std::numeric_limits<double>::max(), v);
+    return v;
+}
+
+struct Writer {
+    Json& out;
+    void operator()(const char* key, bool v) { out[key] = v; }
+    void operator()(const char* key, int v) { out[key] = v; }
+    void operator()(const char* key, double v) { out[key] = Writable(v, key); }
+    template <class T, class C>
+    void Array(const char* key, const C& values) {
+        Json a = Json::array();
+        for (const T& v : values) {
+            if constexpr (std::is_same_v<T, double>)
+                a.push_back(Writable(v, key));
+            else
+                a.push_back(v);
+        }
+        out[key] = std::move(a);
+    }
+    void operator()(const char* key, const std::vector<int>& v) { Array<int>(key, v); }
+    void operator()(const char* key, const std::vector<double>& v) { Array<double>(key, v); }
+    void operator()(const char* key, const std::array<int, 5>& v) { Array<int>(key, v); }
+};
+
+// Deepest nesting of arrays and objects, stopping as soon as it passes `limit`. Brackets
+// inside strings do not count. Only a valid JSON text is accepted later, and for those
+// this count is exact.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Member conversion; each returns an empty string or the reason for refusing.
+std::string Read(const Json& j, bool& out) {
+    if (!j.is_boolean()) return std::string("expected true or false, found ") + j.type_name();
+    out = j.get<bool>();
+    return {};
+}
+
+std::string Read(const Json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return "integer " + j.dump() + " does not fit 32 bits";
+        out = static_cast<int>(v);
+        return {};
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return "integer " + j.dump() + " does not fit 32 bits";
+        out = static_cast<int>(v);
+        return {};
+    }
+    if (j.is_number_float()) return "expected an integer, found " + j.dump();
+    return std::string("expected an integer, found ") + j.type_name();
+}
+
+std::string Read(const Json& j, double& out) {
+    if (!j.is_number()) return std::string("expected a number, found ") + j.type_name();
+    const double v = j.get<double>();
+    if (!std::isfinite(v)) return "number out of range";
+    out = v;
+    return {};
+}
+
+template <class T, class Put>
+std::string ReadElements(const Json& j, std::size_t count, Put put) {
+    for (std::size_t i = 0; i < count; ++i) {
+        T v{};
+        if (std::string e = Read(j[i], v); !e.empty()) return "element " + std::to_string(i) + ": " + e;
+        put(i, v);
+    }
+    return {};
+}
+
+template <class T>
+std::string Read(const Json& j, std::vector<T>& out) {
+    if (!j.is_array()) return std::string("expected an array, found ") + j.type_name();
+    // An empty array is what a record without per-cat data is written as.
+    if (j.size() != 0 && j.size() != static_cast<std::size_t>(kSavedCats))
+        return "expected " + std::to_string(kSavedCats) + " elements, found " + std::to_string(j.size());
+    std::vector<T> values(j.size());
+    if (std::string e = ReadElements<T>(j, j.size(), [&](std::size_t i, T v) { values[i] = v; }); !e.empty())
+        return e;
+    out = std::move(values);
+    return {};
+}
+
+std::string Read(const Json& j, std::array<int, 5>& out) {
+    if (!j.is_array()) return std::string("expected an array, found ") + j.type_name();
+    if (j.size() != out.size()) return "expected 5 elements, found " + std::to_string(j.size());
+    std::array<int, 5> values{};
+    if (std::string e = ReadElements<int>(j, values.size(), [&](std::size_t i, int v) { values[i] = v; });
+        !e.empty())
+        return e;
+    out = values;
+    return {};
+}
+
+SaveReadResult Refuse(std::string why) { return {std::nullopt, std::move(why)}; }
+
+}  // namespace
+
+std::string SaveToJson(const SaveToFile& record) {
+    Json out = Json::object();
+    ForEachSaveField(record, Writer{out});
+    return out.dump();
+}
+
+SaveReadResult SaveFromJson(std::string_view text) {
+    if (text.size() > kMaxSaveTextBytes)
+        return Refuse("larger than any saved game (" + std::to_string(text.size()) + " bytes)");
+    if (NestsDeeperThan(text, kMaxDepth)) return Refuse("nested deeper than a saved game");
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const Json::exception& e) {
+        std::string what = e.what();
+        // "[json.exception.parse_error.101] parse error at ..." -> "parse error at ..."
+        if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
+            what.erase(0, close + 2);
+        return Refuse("not JSON: " + what);
+    }
+    if (!doc.is_object()) return Refuse(std::string("not a JSON object but ") + doc.type_name());
+
+    SaveToFile record;
+    std::string error;
+    ForEachSaveField(record, [&](const char* key, auto& field) {
+        if (!error.empty()) return;
+        auto it = doc.find(key);
+        if (it == doc.end()) return;
+        if (std::string e = Read(*it, field); !e.empty()) error = std::string(key) + ": " + e;
+    });
+    if (!error.empty()) return Refuse(std::move(error));
+    return {std::move(record), {}};
+}
