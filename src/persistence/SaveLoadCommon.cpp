@@ -1,0 +1,195 @@
+#include "persistence/SaveLoadCommon.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <stdexcept>
+
+#include "core/Cat1.h"
+#include "core/Clicker.h"
+#include "platform/AudioSource.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/Toggle.h"
+#include "platform/TranslationTable.h"
+
+namespace {
+constexpr int kMinSecondsAway = 180;
+constexpr int kMaxSecondsPaid = 7200;
+constexpr double kLargestDouble = std::numeric_limits<double>::max();
+
+int ClampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+void SaveLoadCommon::Report(const std::string& line) {
+    if (line.empty()) return;
+    (reportStream ? *reportStream : std::cerr) << line << std::endl;
+}
+
+void SaveLoadCommon::Awake() {
+    keeper_ = PrepareStore();
+    // The components of the other Parts are looked up once they are on the screen; until
+    // then their saved values stay in `sv`.
+    mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
+    if (mainScript) {
+        if (TranslationTable* table = scene().services().translations) {
+            mainScript->localMoney = table->Text("MoneyLocale");
+            mainScript->localDPS = table->Text("DPSLocale");
+        }
+    }
+    LoadTheGame();
+    // Pause and quit reports may never come if the process is killed: don't lose more
+    // than this much play.
+    InvokeRepeating([this] { SaveTheGame(); }, kAutosaveSeconds, kAutosaveSeconds, "autosave");
+}
+
+void SaveLoadCommon::OnApplicationPause(bool /*paused*/) { SaveTheGame(); }
+
+void SaveLoadCommon::OnApplicationQuit() { SaveTheGame(); }
+
+void SaveLoadCommon::LoadTheGame() {
+    if (!keeper_) return;
+    SaveKeeper::Loaded loaded = keeper_->Load();
+    Report(loaded.report);
+    // A refused record was checked as a whole before anything was written: nothing of it
+    // is applied and the game starts as on a first run (or from the backup).
+    if (!loaded.record) return;
+    sv = std::move(*loaded.record);
+    ApplyRecord();
+}
+
+void SaveLoadCommon::ApplyRecord() {
+    // rateUsWasPressedYes belongs to the present component, not on the screen yet.
+    if (mainScript) {
+        Clicker::glbScore = sv.glbScore;
+        mainScript->cooldownFelineGraceGeneral = sv.cooldownFelineGraceGeneral;
+        mainScript->cooldownFelineGraceSec = sv.cooldownFelineGraceSec;
+        mainScript->cooldownFelineGraceMin = sv.cooldownFelineGraceMin;
+        mainScript->cooldownFelineGraceHour = sv.cooldownFelineGraceHour;
+        mainScript->cooldownPFPotGeneral = sv.cooldownPFPotGeneral;
+        mainScript->cooldownPFPotSec = sv.cooldownPFPotSec;
+        mainScript->cooldownPFPotMin = sv.cooldownPFPotMin;
+        mainScript->allClicks = sv.allClicks;
+        mainScript->dpsPerClickMult = sv.dpsPerClickMult;
+        mainScript->getAllAchiev = sv.getAllAchiev;
+        mainScript->langChangeWas = sv.langChangeWas;
+    }
+    // An empty per-cat array (a record saved before any cat data) leaves the cats as authored.
+    for (int i = 0; i < kSavedCats; ++i) {
+        controlCat = allCats[i] ? allCats[i]->GetComponent<Cat1>() : nullptr;
+        if (!controlCat) continue;
+        const auto at = static_cast<std::size_t>(i);
+        if (!sv.levelCat.empty()) controlCat->levelCat = sv.levelCat[at];
+        if (!sv.firstBonus.empty()) controlCat->firstBonus = sv.firstBonus[at];
+        if (!sv.secondBonus.empty()) controlCat->secondBonus = sv.secondBonus[at];
+        if (!sv.thirdBonus.empty()) controlCat->thirdBonus = sv.thirdBonus[at];
+        if (!sv.fourBonus.empty()) controlCat->fourBonus = sv.fourBonus[at];
+        if (!sv.costCat.empty()) controlCat->costCat = sv.costCat[at];
+    }
+    // The catnip flags and counters, the achievement flags and the bonus shop's counts stay
+    // in `sv` until their components are on the screen.
+    if (mainScript) {
+        mainScript->dpsPerClickMain = sv.dpsPerClickMain;
+        mainScript->RealDpsCalc();
+    }
+    ComputeOfflineBonus();
+    // allTutIsCompl waits for the tutorial component in the same way.
+    if (mainScript) mainScript->musicIsOff = sv.musicIsOff;
+    if (sv.musicIsOff == 1) {
+        if (audioManagerPan)
+            if (auto* music = audioManagerPan->GetComponent<AudioSource>()) music->mute = true;
+        if (musicOffButton)
+            if (auto* toggle = musicOffButton->GetComponent<Toggle>()) toggle->SetIsOn(true);
+        // Whatever the toggle's own wiring did to the flag, the music stays off.
+        if (mainScript) mainScript->musicIsOff = 1;
+    }
+}
+
+void SaveLoadCommon::ComputeOfflineBonus() {
+    pendingOfflineBonus = 0.0;
+    timeAwaySeconds = 0;
+    const LocalClock* clock = scene().services().clock;
+    if (!mainScript || !clock) return;
+    // The save keeps minutes only: the saved moment is that minute's first second.
+    const LocalDateTime saved{sv.date[0], sv.date[1], sv.date[2], sv.date[3], sv.date[4], 0};
+    // A date that names no real moment (the default five zeros among them) means no time away.
+    if (!IsValidLocalDateTime(saved)) return;
+    timeAwaySeconds = ClampToInt(SecondsBetween(saved, clock->Now()));
+    if (timeAwaySeconds < kMinSecondsAway || mainScript->finalRealAllCatsDps == 0.0) return;
+    double bonus = mainScript->finalRealAllCatsDps * static_cast<double>(std::min(timeAwaySeconds, kMaxSecondsPaid));
+    if (bonus >= kLargestDouble) bonus = kLargestDouble;
+    // The offline-bonus window (not on the screen yet) will take this amount and open itself.
+    pendingOfflineBonus = bonus;
+}
+
+void SaveLoadCommon::CollectRecord() {
+    // rateUsWasPressedYes and allTutIsCompl keep their loaded values until their components exist.
+    if (mainScript) {
+        sv.musicIsOff = mainScript->musicIsOff;
+        sv.glbScore = Clicker::glbScore;
+        sv.cooldownFelineGraceGeneral = mainScript->cooldownFelineGraceGeneral;
+        sv.cooldownFelineGraceSec = mainScript->cooldownFelineGraceSec;
+        sv.cooldownFelineGraceMin = mainScript->cooldownFelineGraceMin;
+        sv.cooldownFelineGraceHour = mainScript->cooldownFelineGraceHour;
+        sv.cooldownPFPotGeneral = mainScript->cooldownPFPotGeneral;
+        sv.cooldownPFPotSec = mainScript->cooldownPFPotSec;
+        sv.cooldownPFPotMin = mainScript->cooldownPFPotMin;
+        sv.allClicks = mainScript->allClicks;
+        sv.dpsPerClickMult = mainScript->dpsPerClickMult;
+        sv.getAllAchiev = mainScript->getAllAchiev;
+        sv.langChangeWas = mainScript->langChangeWas;
+    }
+
+    const bool anyCat = std::any_of(allCats.begin(), allCats.end(),
+                                    [](GameObject* o) { return o && o->GetComponent<Cat1>(); });
+    if (anyCat) {
+        // Sixteen elements each; a cat missing from the screen keeps its saved element
+        // (or the values of an unbought cat when there was none).
+        const auto fill = [](auto& array, auto value) {
+            if (array.size() != static_cast<std::size_t>(kSavedCats)) array.assign(kSavedCats, value);
+        };
+        fill(sv.levelCat, 0);
+        fill(sv.firstBonus, 1);
+        fill(sv.secondBonus, 1);
+        fill(sv.thirdBonus, 1);
+        fill(sv.fourBonus, 0);
+        fill(sv.costCat, 0.0);
+        for (int i = 0; i < kSavedCats; ++i) {
+            controlCat = allCats[i] ? allCats[i]->GetComponent<Cat1>() : nullptr;
+            if (!controlCat) continue;
+            const auto at = static_cast<std::size_t>(i);
+            sv.levelCat[at] = controlCat->levelCat;
+            sv.costCat[at] = controlCat->costCat;
+            sv.firstBonus[at] = controlCat->firstBonus;
+            sv.secondBonus[at] = controlCat->secondBonus;
+            sv.thirdBonus[at] = controlCat->thirdBonus;
+            sv.fourBonus[at] = controlCat->fourBonus;
+        }
+    }
+
+    // The catnip ladder, the achievement flags and the bonus shop's counts: kept as loaded.
+    if (const LocalClock* clock = scene().services().clock) {
+        const LocalDateTime now = clock->Now();
+        sv.date = {now.year, now.month, now.day, now.hour, now.minute};
+    }
+    if (mainScript) sv.dpsPerClickMain = mainScript->dpsPerClickMain;
+}
+
+void SaveLoadCommon::SaveTheGame() {
+    if (!keeper_) return;
+    CollectRecord();
+    try {
+        Report(keeper_->Store(SaveToJson(sv)));
+        lastSaveError_.clear();
+    } catch (const std::exception& e) {
+        // The previous save stays as it was. Say so once, not on every autosave.
+        const std::string why = e.what();
+        if (why != lastSaveError_) Report("purrflux: the game could not be saved: " + why);
+        lastSaveError_ = why;
+    }
+}

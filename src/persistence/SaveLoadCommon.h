@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <iosfwd>
+#include <string>
+
+#include "persistence/SaveStorage.h"
+#include "persistence/SaveToFile.h"
+#include "platform/Component.h"
+
+class GameObject;
+class Clicker;
+class Cat1;
+class PresentEveryTenMin;
+class TutorialMain;
+class BonusForAFK;
+class AhievButtons;
+class RealAchievHolder;
+class DonatShop;
+
+// The persistence component, shared by its two variants (NewSaveLoad keeps the text in a
+// file, SaveLoad in the key-value store). It loads the saved game when it is created,
+// writing it into the live components, and saves on every pause report, on quit and every
+// 30 s of play. Values of components that are not on the screen travel through `sv`
+// untouched, so a load followed by a save never loses them.
+class SaveLoadCommon : public Component {
+public:
+    PresentEveryTenMin* presentEveryTenMinScript = nullptr;
+    GameObject* audioManagerPan = nullptr;  // carries the music's AudioSource
+    GameObject* musicOffButton = nullptr;   // carries the music Toggle
+    GameObject* tutorialPan = nullptr;
+    TutorialMain* tutorialPanScript = nullptr;
+    GameObject* afkBonusPan = nullptr;
+    BonusForAFK* afkBonusScript = nullptr;
+    GameObject* mainclicker = nullptr;
+    Clicker* mainScript = nullptr;
+    GameObject* ahievButtonsPan = nullptr;
+    AhievButtons* ahievButtonsScript = nullptr;
+    GameObject* realAchievHolderPan = nullptr;
+    RealAchievHolder* realAchievHolderScript = nullptr;
+    GameObject* donatShopPan = nullptr;
+    DonatShop* donatShopScript = nullptr;
+    std::array<GameObject*, 16> allCats{};
+    Cat1* controlCat = nullptr;
+    SaveToFile sv;
+
+    // The offline bonus worked out while loading, 0 when none is due. The offline-bonus
+    // window will read it once it exists; until then nothing pays it.
+    double pendingOfflineBonus = 0.0;
+    // The time away found while loading (0 when the saved date is no real date).
+    int timeAwaySeconds = 0;
+    // Where the one-line reports about bad records and failed saves go.
+    std::ostream* reportStream = nullptr;  // standard error when null
+
+    static constexpr double kAutosaveSeconds = 30.0;
+
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+protected:
+    // Step 1 of creation: find the store. Null when there is none to use (already reported).
+    virtual SaveKeeper* PrepareStore() = 0;
+    void Report(const std::string& line);
+
+private:
+    void LoadTheGame();
+    void SaveTheGame();
+    void ApplyRecord();
+    void ComputeOfflineBonus();
+    void CollectRecord();
+
+    SaveKeeper* keeper_ = nullptr;
+    std::string lastSaveError_;
+};

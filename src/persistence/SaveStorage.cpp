@@ -1,0 +1,229 @@
+#include "persistence/SaveStorage.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+#include "persistence/SqliteKeyValueStore.h"
+#include "platform/Services.h"
+#include "platform/TextFile.h"
+
+namespace fs = std::filesystem;
+
+// ---- files -------------------------------------------------------------------------------
+
+std::string FileSaveTextStore::Where(const std::string& name) const {
+    return (fs::path(directory_) / name).string();
+}
+
+SaveTextStore::Entry FileSaveTextStore::Read(const std::string& name) {
+    const std::string path = Where(name);
+    Entry entry;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return entry;
+        entry.status = Entry::Unreadable;
+        entry.error = std::strerror(errno);
+        return entry;
+    }
+    // Read one byte past the largest save, so an oversized file is refused, not swallowed.
+    std::string text;
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            entry.status = Entry::Unreadable;
+            entry.error = std::strerror(errno);
+            ::close(fd);
+            return entry;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kMaxSaveTextBytes) break;
+    }
+    ::close(fd);
+    entry.status = Entry::Present;
+    entry.text = std::move(text);
+    return entry;
+}
+
+void FileSaveTextStore::Write(const std::string& name, const std::string& text,
+                              const std::string& backupName, const std::optional<std::string>& backupText) {
+    if (backupText) WriteTextFileAtomically(Where(backupName), *backupText);
+    WriteTextFileAtomically(Where(name), text);
+}
+
+bool FileSaveTextStore::MoveAside(const std::string& from, const std::string& to) {
+    const std::string src = Where(from), dst = Where(to);
+    if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return false;
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            throw std::runtime_error("cannot rename " + src + " to " + dst + ": " + std::strerror(errno));
+        // A file system without no-replace renames: look first.
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(dst, ec))) return false;
+        if (::rename(src.c_str(), dst.c_str()) != 0)
+            throw std::runtime_error("cannot rename " + src + " to " + dst + ": " + std::strerror(errno));
+    }
+    const int dirFd = ::open(directory_.empty() ? "." : directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+// ---- key-value store ---------------------------------------------------------------------
+
+namespace {
+void AsOneStep(KeyValueStore& store, const std::function<void()>& body) {
+    if (auto* sqlite = dynamic_cast<SqliteKeyValueStore*>(&store))
+        sqlite->Transaction(body);
+    else
+        body();
+}
+}  // namespace
+
+std::string KeyValueSaveTextStore::Where(const std::string& name) const {
+    if (auto* sqlite = dynamic_cast<const SqliteKeyValueStore*>(&store_))
+        return "key " + name + " of " + sqlite->path();
+    return "key " + name + " of the key-value store";
+}
+
+SaveTextStore::Entry KeyValueSaveTextStore::Read(const std::string& name) {
+    Entry entry;
+    try {
+        if (auto text = store_.GetString(name)) {
+            entry.status = Entry::Present;
+            entry.text = std::move(*text);
+        }
+    } catch (const std::exception& e) {
+        entry.status = Entry::Unreadable;
+        entry.error = e.what();
+    }
+    return entry;
+}
+
+void KeyValueSaveTextStore::Write(const std::string& name, const std::string& text,
+                                  const std::string& backupName, const std::optional<std::string>& backupText) {
+    AsOneStep(store_, [&] {
+        if (backupText) store_.SetString(backupName, *backupText);
+        store_.SetString(name, text);
+    });
+}
+
+bool KeyValueSaveTextStore::MoveAside(const std::string& from, const std::string& to) {
+    bool moved = false;
+    AsOneStep(store_, [&] {
+        if (store_.HasKey(to)) return;
+        const auto text = store_.GetString(from);
+        if (!text) throw std::runtime_error(Where(from) + " is gone");
+        // Copy first, then delete: without a transaction a crash leaves two copies, not none.
+        store_.SetString(to, *text);
+        store_.DeleteKey(from);
+        moved = true;
+    });
+    return moved;
+}
+
+// ---- shared rules ------------------------------------------------------------------------
+
+std::string CorruptStamp(const LocalClock* clock) {
+    LocalDateTime t;
+    if (clock) {
+        t = clock->Now();
+    } else {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        t = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return buf;
+}
+
+SaveKeeper::SaveKeeper(SaveTextStore& store, std::string mainName, const LocalClock* clock)
+    : store_(store), main_(std::move(mainName)), clock_(clock) {}
+
+std::string SaveKeeper::PutAside(const std::string& name) {
+    const std::string base = name + ".corrupt-" + CorruptStamp(clock_);
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        if (store_.MoveAside(name, candidate)) return store_.Where(candidate);
+    }
+    throw std::runtime_error("no free name for " + base);
+}
+
+namespace {
+// Why a stored entry cannot be used, or empty when it holds a good record (put in `out`).
+std::string Judge(const SaveTextStore::Entry& entry, std::optional<SaveToFile>* out) {
+    if (entry.status == SaveTextStore::Entry::Unreadable) return "cannot be read: " + entry.error;
+    SaveReadResult r = SaveFromJson(entry.text);
+    if (!r.record) return r.error;
+    if (out) *out = std::move(r.record);
+    return {};
+}
+}  // namespace
+
+SaveKeeper::Loaded SaveKeeper::Load() {
+    Loaded result;
+    const SaveTextStore::Entry main = store_.Read(main_);
+    if (main.status == SaveTextStore::Entry::Missing) return result;
+    const std::string why = Judge(main, &result.record);
+    if (why.empty()) return result;
+
+    std::string report = "purrflux: the saved game " + store_.Where(main_) + " was not loaded (" + why + ")";
+    const auto putAside = [&](const std::string& name) {
+        try {
+            report += "; kept it as " + PutAside(name);
+        } catch (const std::exception& e) {
+            blocked_ = "a refused record could not be moved aside (" + std::string(e.what()) + ")";
+            report += "; could not move it aside (" + std::string(e.what()) +
+                      "), so this run will not save over it";
+        }
+    };
+    putAside(main_);
+
+    const std::string backup = backupName();
+    const SaveTextStore::Entry kept = store_.Read(backup);
+    if (kept.status == SaveTextStore::Entry::Missing) {
+        report += "; no backup, starting a new game";
+    } else if (const std::string whyBackup = Judge(kept, &result.record); whyBackup.empty()) {
+        report += "; loaded the backup " + store_.Where(backup);
+    } else {
+        report += "; the backup was not loaded either (" + whyBackup + ")";
+        putAside(backup);
+        report += "; starting a new game";
+    }
+    result.report = std::move(report);
+    return result;
+}
+
+std::string SaveKeeper::Store(const std::string& text) {
+    if (!blocked_.empty()) throw std::runtime_error("not saved: " + blocked_);
+    std::string report;
+    std::optional<std::string> backup;
+    const SaveTextStore::Entry current = store_.Read(main_);
+    if (current.status != SaveTextStore::Entry::Missing) {
+        // Only a good record becomes the backup; a bad one (changed behind the game's back)
+        // is kept aside rather than written over.
+        if (const std::string why = Judge(current, nullptr); why.empty()) {
+            backup = current.text;
+        } else {
+            report = "purrflux: the saved game " + store_.Where(main_) + " had gone bad (" + why +
+                     "); kept it as " + PutAside(main_);
+        }
+    }
+    store_.Write(main_, text, backupName(), backup);
+    return report;
+}

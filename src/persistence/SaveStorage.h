@@ -1,0 +1,97 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "persistence/SaveToFile.h"
+
+class KeyValueStore;
+class LocalClock;
+
+// Where the text of the saved game lives: named entries (the save, its backup, records put
+// aside) in a directory of files or in a key-value store. Each operation is atomic: a
+// crash at any moment leaves every entry holding either its old or its new text.
+class SaveTextStore {
+public:
+    virtual ~SaveTextStore() = default;
+
+    struct Entry {
+        enum Status { Missing, Present, Unreadable } status = Missing;
+        std::string text;   // when Present
+        std::string error;  // when Unreadable
+    };
+    virtual Entry Read(const std::string& name) = 0;
+    // Puts `text` under `name`. When `backupText` is given it is first put under
+    // `backupName`, so `name` is never without a whole text.
+    virtual void Write(const std::string& name, const std::string& text, const std::string& backupName,
+                       const std::optional<std::string>& backupText) = 0;
+    // Renames entry `from` to `to`. False, with nothing changed, when `to` already exists.
+    virtual bool MoveAside(const std::string& from, const std::string& to) = 0;
+    // Where an entry is, for messages to the player.
+    virtual std::string Where(const std::string& name) const = 0;
+};
+
+// Entries are files of one directory; every write goes through a flushed temporary file.
+class FileSaveTextStore : public SaveTextStore {
+public:
+    explicit FileSaveTextStore(std::string directory) : directory_(std::move(directory)) {}
+    Entry Read(const std::string& name) override;
+    void Write(const std::string& name, const std::string& text, const std::string& backupName,
+               const std::optional<std::string>& backupText) override;
+    bool MoveAside(const std::string& from, const std::string& to) override;
+    std::string Where(const std::string& name) const override;
+
+private:
+    std::string directory_;
+};
+
+// Entries are keys of a key-value store; with a SqliteKeyValueStore each operation is one
+// transaction, with any other store the writes are ordered so that no text is ever lost.
+class KeyValueSaveTextStore : public SaveTextStore {
+public:
+    explicit KeyValueSaveTextStore(KeyValueStore& store) : store_(store) {}
+    Entry Read(const std::string& name) override;
+    void Write(const std::string& name, const std::string& text, const std::string& backupName,
+               const std::optional<std::string>& backupText) override;
+    bool MoveAside(const std::string& from, const std::string& to) override;
+    std::string Where(const std::string& name) const override;
+
+private:
+    KeyValueStore& store_;
+};
+
+// "YYYYMMDD-HHMMSS" of the clock's local time, or of the system's when there is no clock.
+std::string CorruptStamp(const LocalClock* clock);
+
+// The rules both persistence variants share: a bad stored record is never applied and
+// never overwritten, only moved aside under a dated name; the backup is tried next; each
+// save keeps the previous good text as the backup.
+class SaveKeeper {
+public:
+    // `mainName` is "Save.json" or "SV"; the backup is `mainName` + ".bak".
+    SaveKeeper(SaveTextStore& store, std::string mainName, const LocalClock* clock);
+
+    struct Loaded {
+        std::optional<SaveToFile> record;  // nothing on a first run or when nothing good was kept
+        std::string report;                // one line for the player when something was wrong
+    };
+    Loaded Load();
+
+    // Stores `text` (a record's JSON). Returns a line for the player when the stored record
+    // had gone bad and was moved aside first, else empty. Throws std::runtime_error when it
+    // cannot store, or when a refused record could not be moved aside (it is never
+    // overwritten).
+    std::string Store(const std::string& text);
+
+    const std::string& mainName() const { return main_; }
+    std::string backupName() const { return main_ + ".bak"; }
+
+private:
+    // Moves a bad entry aside under "<name>.corrupt-<stamp>"; returns where it went.
+    std::string PutAside(const std::string& name);
+
+    SaveTextStore& store_;
+    std::string main_;
+    const LocalClock* clock_;
+    // Set when a bad record could not be moved aside: saving would overwrite it.
+    std::string blocked_;
+};
