@@ -208,5 +208,9 @@ void ScriptRunner::Print(const ScriptCommand& c, const std::string& file) {
     if (!object) throw ScriptError(file, c.line, "print " + c.argument + ": no such object");
     const Label* label = object->GetComponentInChildren<Label>();
     if (!label) throw ScriptError(file, c.line, "print " + c.argument + ": the object has no label");
-    out_ << label->text << '\n' << std::flush;
+    // One line per print, so a caller can read the answers line by line.
+    std::string text = label->text;
+    for (char& ch : text)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+    out_ << text << '\n' << std::flush;
 }

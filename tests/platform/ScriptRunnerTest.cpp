@@ -136,9 +136,9 @@ TEST_F(ScriptRunnerTest, TapUsesReferenceCoordinatesFromTheBottom) {
 
 TEST_F(ScriptRunnerTest, PrintReadsTheFirstLabelBelowAndHiddenOnes) {
     EXPECT_EQ(Run("print Card\nprint Hud/BalanceLabel\n"), "");
-    cover->AddComponent<Label>().text = "closed window";
+    cover->AddComponent<Label>().text = "closed\nwindow";
     EXPECT_EQ(Run("print Window\n"), "");
-    EXPECT_EQ(out.str(), "inside\nPurrflux: 0\nclosed window\n");
+    EXPECT_EQ(out.str(), "inside\nPurrflux: 0\nclosed window\n");  // always one line
 }
 
 TEST_F(ScriptRunnerTest, WaitRunsFramesForItsGameTimeEvenWhilePaused) {
