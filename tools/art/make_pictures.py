@@ -18,6 +18,7 @@ from svgkit import (Svg, OUT, CREAM, ORANGE, PEACH, TEAL, BLUSH, WHITE, fmt, tr,
                     arc_pts, taper, clip, mirror, move, rotate, star_pts, sparkle_d, heart_pts, tube, d_poly,
                     numeral, question_mark)
 import catparts
+import scenes
 from catparts import (ROSTER, MASCOT, draw_front, draw_walk, draw_portrait, draw_head, draw_silhouette,
                       silhouette_shapes, head_pts, ear_shapes, HEAD_RY, GROUND, SILHOUETTE_CAT)
 
@@ -702,6 +703,12 @@ def cat_views(outdir):
         write(outdir, f'cat_{c.nn}_walk.svg', svg)
 
 
+def scene_pictures(outdir):
+    for c in ROSTER:
+        write(outdir, f'cat_{c.nn}_secret.svg', scenes.secret(c))
+    write(outdir, 'all_achievements.svg', scenes.all_achievements())
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', '..', 'content', 'pictures')
@@ -709,6 +716,7 @@ def main():
     first_batch(outdir)
     cat_views(outdir)
     ui_pictures(outdir)
+    scene_pictures(outdir)
 
 
 if __name__ == '__main__':
