@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "persistence/SaveStorage.h"
+#include "persistence/SaveTestSupport.h"
+#include "persistence/SqliteKeyValueStore.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+// The two places a saved game can live, seen through the same raw operations.
+struct FileEntries {
+    static constexpr const char* kMain = "Save.json";
+    ScratchDirectory dir;
+    FileSaveTextStore store{dir.path()};
+    void Put(const std::string& name, const std::string& text) { WriteTextFileAtomically(dir / name, text); }
+    std::optional<std::string> Get(const std::string& name) { return ReadTextFile(dir / name); }
+};
+
+struct KeyValueEntries {
+    static constexpr const char* kMain = "SV";
+    ScratchDirectory dir;
+    SqliteKeyValueStore kv{dir / "purrflux.sqlite3"};
+    KeyValueSaveTextStore store{kv};
+    void Put(const std::string& name, const std::string& text) { kv.SetString(name, text); }
+    std::optional<std::string> Get(const std::string& name) { return kv.GetString(name); }
+};
+
+template <class Entries>
+struct SaveStorageTest : ::testing::Test {
+    Entries entries;
+    FakeClock clock{{2026, 3, 1, 10, 0, 0}};
+    SaveKeeper keeper{entries.store, Entries::kMain, &clock};
+    const std::string main = Entries::kMain;
+    const std::string backup = main + ".bak";
+    const std::string aside = main + ".corrupt-20260301-100000";
+};
+using Variants = ::testing::Types<FileEntries, KeyValueEntries>;
+TYPED_TEST_SUITE(SaveStorageTest, Variants);
+
+TYPED_TEST(SaveStorageTest, FirstRunFindsNothingAndSaysNothing) {
+    const SaveKeeper::Loaded loaded = this->keeper.Load();
+    EXPECT_FALSE(loaded.record);
+    EXPECT_EQ(loaded.report, "");
+}
+
+TYPED_TEST(SaveStorageTest, EachSaveKeepsThePreviousGoodOneAsTheBackup) {
+    const std::string first = SaveToJson(DistinctRecord(1)), second = SaveToJson(DistinctRecord(2));
+    EXPECT_EQ(this->keeper.Store(first), "");
+    EXPECT_FALSE(this->entries.Get(this->backup));
+    EXPECT_EQ(this->keeper.Store(second), "");
+    EXPECT_EQ(this->entries.Get(this->main), second);
+    EXPECT_EQ(this->entries.Get(this->backup), first);
+
+    const SaveKeeper::Loaded loaded = this->keeper.Load();
+    ASSERT_TRUE(loaded.record);
+    EXPECT_EQ(*loaded.record, DistinctRecord(2));
+    EXPECT_EQ(loaded.report, "");
+}
+
+// One of each kind of record the reader refuses.
+std::vector<std::pair<const char*, std::string>> BadRecords() {
+    const std::string good = SaveToJson(DistinctRecord(5));
+    return {
+        {"NotJson", good.substr(0, 100)},
+        {"WrongType", WithMember(good, "rateUsWasPressedYes", "1")},
+        {"Fraction", WithMember(good, "allClicks", "1.5")},
+        {"IntOutOfRange", WithMember(good, "allClicks", "3000000000")},
+        {"NumberOverflow", WithMember(good, "glbScore", "1e400")},
+        {"TooDeep", WithMember(good, "x", std::string(5000, '[') + std::string(5000, ']'))},
+        {"ShortCatArray", WithMember(good, "levelCat", "[1,2,3]")},
+        {"ShortDate", WithMember(good, "date", "[2026,3,1]")},
+    };
+}
+
+TYPED_TEST(SaveStorageTest, ABadRecordIsKeptAsideAndTheBackupIsLoaded) {
+    const std::string backupText = SaveToJson(DistinctRecord(9));
+    int second = 0;
+    for (const auto& [name, bad] : BadRecords()) {
+        SCOPED_TRACE(name);
+        this->entries.Put(this->main, bad);
+        this->entries.Put(this->backup, backupText);
+        // A moment of its own per case, so each gets its own dated name.
+        this->clock.now.second = ++second;
+        const std::string expectedAside = this->main + ".corrupt-20260301-10000" + std::to_string(second);
+
+        const SaveKeeper::Loaded loaded = this->keeper.Load();
+        ASSERT_TRUE(loaded.record);
+        EXPECT_EQ(*loaded.record, DistinctRecord(9));
+        EXPECT_FALSE(this->entries.Get(this->main));
+        EXPECT_EQ(this->entries.Get(expectedAside), bad);
+        EXPECT_EQ(this->entries.Get(this->backup), backupText);
+        EXPECT_NE(loaded.report.find(this->entries.store.Where(expectedAside)), std::string::npos) << loaded.report;
+        EXPECT_NE(loaded.report.find("loaded the backup"), std::string::npos) << loaded.report;
+        EXPECT_EQ(loaded.report.find('\n'), std::string::npos);
+    }
+}
+
+TYPED_TEST(SaveStorageTest, WithoutABackupABadRecordMeansANewGame) {
+    this->entries.Put(this->main, "{\"glbScore\":\"lots\"}");
+    const SaveKeeper::Loaded loaded = this->keeper.Load();
+    EXPECT_FALSE(loaded.record);
+    EXPECT_EQ(this->entries.Get(this->aside), "{\"glbScore\":\"lots\"}");
+    EXPECT_NE(loaded.report.find("glbScore"), std::string::npos) << loaded.report;
+    EXPECT_NE(loaded.report.find("starting a new game"), std::string::npos) << loaded.report;
+}
+
+TYPED_TEST(SaveStorageTest, AnAsideNameInUseIsNeverOverwritten) {
+    this->entries.Put(this->aside, "older");
+    this->entries.Put(this->aside + "-2", "old");
+    this->entries.Put(this->main, "bad");
+    this->keeper.Load();
+    EXPECT_EQ(this->entries.Get(this->aside), "older");
+    EXPECT_EQ(this->entries.Get(this->aside + "-2"), "old");
+    EXPECT_EQ(this->entries.Get(this->aside + "-3"), "bad");
+}
+
+TYPED_TEST(SaveStorageTest, WhenTheBackupIsBadTooBothAreKeptAndLaterSavesTouchNeither) {
+    this->entries.Put(this->main, "bad main");
+    this->entries.Put(this->backup, "bad backup");
+    const SaveKeeper::Loaded loaded = this->keeper.Load();
+    EXPECT_FALSE(loaded.record);
+    EXPECT_NE(loaded.report.find("starting a new game"), std::string::npos) << loaded.report;
+
+    const std::string good1 = SaveToJson(DistinctRecord(1)), good2 = SaveToJson(DistinctRecord(2));
+    this->keeper.Store(good1);
+    this->keeper.Store(good2);
+    EXPECT_EQ(this->entries.Get(this->aside), "bad main");
+    EXPECT_EQ(this->entries.Get(this->backup + ".corrupt-20260301-100000"), "bad backup");
+    EXPECT_EQ(this->entries.Get(this->main), good2);
+    EXPECT_EQ(this->entries.Get(this->backup), good1);
+}
+
+TYPED_TEST(SaveStorageTest, ARecordThatWentBadWhilePlayingIsKeptAsideNotMadeTheBackup) {
+    const std::string good = SaveToJson(DistinctRecord(1));
+    this->keeper.Store(good);
+    this->entries.Put(this->main, "scribbled over");
+    const std::string report = this->keeper.Store(SaveToJson(DistinctRecord(2)));
+    EXPECT_NE(report.find(this->entries.store.Where(this->aside)), std::string::npos) << report;
+    EXPECT_EQ(this->entries.Get(this->aside), "scribbled over");
+    EXPECT_FALSE(this->entries.Get(this->backup));
+    EXPECT_EQ(this->entries.Get(this->main), SaveToJson(DistinctRecord(2)));
+}
+
+TEST(SaveStorage, ATextWrittenByOneStoreIsAcceptedByTheOther) {
+    FakeClock clock;
+    FileEntries files;
+    KeyValueEntries keys;
+    SaveKeeper fileKeeper{files.store, FileEntries::kMain, &clock};
+    SaveKeeper keyKeeper{keys.store, KeyValueEntries::kMain, &clock};
+
+    fileKeeper.Store(SaveToJson(DistinctRecord(4)));
+    keys.Put("SV", *files.Get("Save.json"));
+    ASSERT_TRUE(keyKeeper.Load().record);
+    EXPECT_EQ(*keyKeeper.Load().record, DistinctRecord(4));
+
+    keyKeeper.Store(SaveToJson(DistinctRecord(6)));
+    files.Put("Save.json", *keys.Get("SV"));
+    ASSERT_TRUE(fileKeeper.Load().record);
+    EXPECT_EQ(*fileKeeper.Load().record, DistinctRecord(6));
+}
+
+TEST(SqliteKeyValueStore, KeepsAnyStringAndRollsBackAFailedTransaction) {
+    ScratchDirectory dir;
+    const std::string odd("quote ' \" and NUL \0 and \xF0\x9F\x90\xB1", 33);
+    {
+        SqliteKeyValueStore kv(dir / "kv.sqlite3");
+        kv.SetString("'; DROP TABLE kv; --", odd);
+        kv.SetString("a", "1");
+        EXPECT_THROW(kv.Transaction([&] {
+            kv.SetString("a", "2");
+            kv.DeleteKey("'; DROP TABLE kv; --");
+            throw std::runtime_error("stop");
+        }),
+                     std::runtime_error);
+    }
+    SqliteKeyValueStore reopened(dir / "kv.sqlite3");
+    EXPECT_EQ(reopened.GetString("'; DROP TABLE kv; --"), odd);
+    EXPECT_EQ(reopened.GetString("a"), "1");
+    EXPECT_FALSE(reopened.HasKey("b"));
+    reopened.DeleteKey("a");
+    EXPECT_FALSE(reopened.HasKey("a"));
+}
+
+}  // namespace
