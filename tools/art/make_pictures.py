@@ -3,7 +3,7 @@
 
     python3 tools/art/make_pictures.py [output directory]
 
-Standard library only. The cats are composed from the parts in catparts.py; the special
+Standard library only. The cats are composed from the parts in catparts.py; the other
 pictures (tap button, backdrop, icons, bonus buttons, secret scenes) are drawn here.
 """
 import math
