@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/Cat1.h"
+#include "core/Clicker.h"
+#include "persistence/NewSaveLoad.h"
+#include "persistence/SaveLoad.h"
+#include "persistence/SaveTestSupport.h"
+#include "persistence/SqliteKeyValueStore.h"
+#include "platform/AudioSource.h"
+#include "platform/Scene.h"
+#include "platform/TextFile.h"
+#include "platform/Toggle.h"
+
+namespace {
+
+struct FileVariant {
+    using Component = NewSaveLoad;
+    static std::optional<std::string> Read(const ScratchDirectory& dir) { return ReadTextFile(dir / "Save.json"); }
+    static void Write(const ScratchDirectory& dir, const std::string& text) {
+        WriteTextFileAtomically(dir / "Save.json", text);
+    }
+};
+
+struct KeyValueVariant {
+    using Component = SaveLoad;
+    static std::optional<std::string> Read(const ScratchDirectory& dir) {
+        return SqliteKeyValueStore(dir / SaveLoad::kDatabaseName).GetString("SV");
+    }
+    static void Write(const ScratchDirectory& dir, const std::string& text) {
+        SqliteKeyValueStore(dir / SaveLoad::kDatabaseName).SetString("SV", text);
+    }
+};
+
+// A small screen: the economy core, sixteen cats (cat i makes i + 1 per level), the music
+// source and toggle, and the persistence component created last.
+template <class Variant>
+struct Harness {
+    ScratchDirectory dir;
+    FakeClock clock;
+    std::ostringstream reports;
+    std::unique_ptr<Scene> scene;
+    Clicker* clicker = nullptr;
+    std::array<Cat1*, 16> cats{};
+    AudioSource* music = nullptr;
+    Toggle* toggle = nullptr;
+    SaveLoadCommon* save = nullptr;
+
+    void Build() {
+        Clicker::glbScore = 0.0;
+        reports.str("");
+        Services services;
+        services.clock = &clock;
+        services.dataDirectory = dir.path();
+        scene = std::make_unique<Scene>(services);
+        GameObject& core = scene->Create("Clicker");
+        clicker = &core.AddComponent<Clicker>();
+        GameObject& audio = scene->Create("AudioManager");
+        music = &audio.AddComponent<AudioSource>();
+        GameObject& musicButton = scene->Create("MusicOff");
+        toggle = &musicButton.AddComponent<Toggle>();
+        // As on the real screen, switching the toggle flips the economy core's flag.
+        toggle->onValueChanged.push_back([c = clicker](bool) { c->OnClickMusicOff(); });
+        GameObject& saveObject = scene->Create("SaveLoad");
+        save = &saveObject.AddComponent<typename Variant::Component>();
+        for (int i = 0; i < 16; ++i) {
+            GameObject& o = scene->Create("Cat" + std::to_string(i + 1));
+            cats[i] = &o.AddComponent<Cat1>();
+            cats[i]->dpsCat = i + 1;
+            cats[i]->costCat = 10.0 * (i + 1);
+            clicker->allCats[i] = &o;
+            save->allCats[i] = &o;
+        }
+        save->mainclicker = &core;
+        save->audioManagerPan = &audio;
+        save->musicOffButton = &musicButton;
+        save->reportStream = &reports;
+    }
+    void Load() {
+        Build();
+        scene->Load();
+    }
+    void LoadRecord(const SaveToFile& r) {
+        Variant::Write(dir, SaveToJson(r));
+        Load();
+    }
+    SaveToFile Stored() {
+        const auto text = Variant::Read(dir);
+        if (!text) throw std::runtime_error("nothing stored");
+        SaveReadResult r = SaveFromJson(*text);
+        if (!r.record) throw std::runtime_error(r.error);
+        return *r.record;
+    }
+};
+template <class Variant>
+struct PersistenceLoadTest : ::testing::Test, Harness<Variant> {};
+using Variants = ::testing::Types<FileVariant, KeyValueVariant>;
+TYPED_TEST_SUITE(PersistenceLoadTest, Variants);
+
+SaveToFile PlayedRecord() {
+    SaveToFile r = DistinctRecord(2);
+    r.musicIsOff = 0;
+    r.glbScore = 123456.75;
+    r.levelCat = {3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5};
+    r.firstBonus = {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
+    r.secondBonus = {10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    r.thirdBonus = {1, 1, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    r.fourBonus = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    r.cooldownFelineGraceGeneral = 3000;
+    r.date = {2026, 2, 28, 10, 0};  // a day before the clock: the boost must not count down
+    return r;
+}
+
+TYPED_TEST(PersistenceLoadTest, WritesTheRecordIntoTheEconomyCoreAndTheCats) {
+    const SaveToFile r = PlayedRecord();
+    this->LoadRecord(r);
+    const Clicker& c = *this->clicker;
+    EXPECT_EQ(Clicker::glbScore, 123456.75);
+    EXPECT_EQ(c.cooldownFelineGraceGeneral, 3000);
+    EXPECT_EQ(c.cooldownFelineGraceSec, r.cooldownFelineGraceSec);
+    EXPECT_EQ(c.cooldownFelineGraceMin, r.cooldownFelineGraceMin);
+    EXPECT_EQ(c.cooldownFelineGraceHour, r.cooldownFelineGraceHour);
+    EXPECT_EQ(c.cooldownPFPotGeneral, r.cooldownPFPotGeneral);
+    EXPECT_EQ(c.cooldownPFPotSec, r.cooldownPFPotSec);
+    EXPECT_EQ(c.cooldownPFPotMin, r.cooldownPFPotMin);
+    EXPECT_EQ(c.allClicks, r.allClicks);
+    EXPECT_EQ(c.dpsPerClickMult, r.dpsPerClickMult);
+    EXPECT_EQ(c.getAllAchiev, r.getAllAchiev);
+    EXPECT_EQ(c.langChangeWas, r.langChangeWas);
+    EXPECT_EQ(c.dpsPerClickMain, r.dpsPerClickMain);
+    for (size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(this->cats[i]->levelCat, r.levelCat[i]) << i;
+        EXPECT_EQ(this->cats[i]->firstBonus, r.firstBonus[i]) << i;
+        EXPECT_EQ(this->cats[i]->secondBonus, r.secondBonus[i]) << i;
+        EXPECT_EQ(this->cats[i]->thirdBonus, r.thirdBonus[i]) << i;
+        EXPECT_EQ(this->cats[i]->fourBonus, r.fourBonus[i]) << i;
+        EXPECT_EQ(this->cats[i]->costCat, r.costCat[i]) << i;
+    }
+    // Cat 1: 1 x 2 x 10 x 1 x 3; cat 3: 3 x 10 x 1; cat 16: 16 x 2 x 5.
+    EXPECT_EQ(c.finalRealAllCatsDps, 60.0 + 30.0 + 160.0);
+    EXPECT_EQ(this->save->timeAwaySeconds, 86400);
+    EXPECT_EQ(this->save->pendingOfflineBonus, 250.0 * 7200);
+    EXPECT_EQ(this->reports.str(), "");
+}
+
+TYPED_TEST(PersistenceLoadTest, ALoadAndASaveKeepEveryFieldTheScreenDoesNotShowYet) {
+    // Catnip, achievements, tutorial, rating and bonus-shop fields have no component here.
+    const SaveToFile r = PlayedRecord();
+    this->LoadRecord(r);
+    this->scene->ReportPause(true);
+    SaveToFile expected = r;
+    expected.date = {2026, 3, 1, 10, 0};
+    EXPECT_EQ(this->Stored(), expected);
+}
+
+struct AwayCase {
+    const char* name;
+    std::array<int, 5> saved;
+    LocalDateTime now;
+    int levelOfFirstCat;  // the first cat makes 1 per level
+    int timeAway;
+    double bonus;
+};
+
+TYPED_TEST(PersistenceLoadTest, TheOfflineBonusFollowsTheTimeAwayAndTheOutput) {
+    const AwayCase cases[] = {
+        {"ThreeMinutes", {2026, 3, 1, 10, 15}, {2026, 3, 1, 10, 18, 0}, 7, 180, 7.0 * 180},
+        {"OneSecondShort", {2026, 3, 1, 10, 15}, {2026, 3, 1, 10, 17, 59}, 7, 179, 0},
+        {"FiveHoursPaysTwo", {2026, 3, 1, 5, 0}, {2026, 3, 1, 10, 0, 0}, 1000, 18000, 7200000},
+        {"NoOutput", {2026, 3, 1, 5, 0}, {2026, 3, 1, 10, 0, 0}, 0, 18000, 0},
+        {"ClockSetBack", {2026, 3, 1, 10, 0}, {2026, 3, 1, 9, 0, 0}, 1000, -3600, 0},
+        {"AcrossMonths", {2026, 2, 28, 23, 59}, {2026, 3, 1, 0, 2, 30}, 2, 210, 2.0 * 210},
+        {"NoDateSaved", {0, 0, 0, 0, 0}, {2026, 3, 1, 10, 0, 0}, 1000, 0, 0},
+        {"NoSuchDay", {2026, 2, 30, 10, 0}, {2026, 3, 1, 10, 0, 0}, 1000, 0, 0},
+        {"NoSuchMinute", {2026, 3, 1, 10, 60}, {2026, 3, 1, 12, 0, 0}, 1000, 0, 0},
+        {"LongerThan32Bits", {1, 1, 1, 0, 0}, {2026, 3, 1, 10, 0, 0}, 1000, INT_MAX, 7200000},
+        {"FutureBeyond32Bits", {9999, 12, 31, 23, 59}, {1, 1, 1, 0, 0, 0}, 1000, INT_MIN, 0},
+    };
+    for (const AwayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveToFile r = PlayedRecord();
+        r.levelCat.assign(16, 0);
+        r.levelCat[0] = c.levelOfFirstCat;
+        r.firstBonus.assign(16, 1);
+        r.secondBonus.assign(16, 1);
+        r.thirdBonus.assign(16, 1);
+        r.date = c.saved;
+        this->clock.now = c.now;
+        this->LoadRecord(r);
+        EXPECT_EQ(this->save->timeAwaySeconds, c.timeAway);
+        EXPECT_EQ(this->save->pendingOfflineBonus, c.bonus);
+    }
+}
+
+TYPED_TEST(PersistenceLoadTest, SavedAtTenFifteenFiftyTheMinuteCountsFromItsStart) {
+    SaveToFile r = PlayedRecord();
+    r.levelCat.assign(16, 0);
+    r.levelCat[1] = 4;  // cat 2 makes 2 per level: 8 per second
+    r.firstBonus.assign(16, 1);
+    r.secondBonus.assign(16, 1);
+    r.thirdBonus.assign(16, 1);
+    this->clock.now = {2026, 3, 1, 10, 15, 50};
+    this->LoadRecord(r);
+    this->scene->ReportPause(true);
+    EXPECT_EQ(this->Stored().date, (std::array<int, 5>{2026, 3, 1, 10, 15}));
+
+    this->clock.now = {2026, 3, 1, 10, 18, 0};
+    this->Load();
+    EXPECT_EQ(this->save->timeAwaySeconds, 180);
+    EXPECT_EQ(this->save->pendingOfflineBonus, 8.0 * 180);
+
+    this->scene.reset();  // no save: the date stays at 10:15
+    this->clock.now = {2026, 3, 1, 10, 17, 59};
+    this->Load();
+    EXPECT_EQ(this->save->timeAwaySeconds, 179);
+    EXPECT_EQ(this->save->pendingOfflineBonus, 0.0);
+}
+
+TYPED_TEST(PersistenceLoadTest, MusicSavedOffStaysOffWhateverTheToggleDoes) {
+    SaveToFile r = PlayedRecord();
+    r.musicIsOff = 1;
+    this->LoadRecord(r);
+    EXPECT_TRUE(this->music->mute);
+    EXPECT_TRUE(this->toggle->isOn);
+    EXPECT_EQ(this->clicker->musicIsOff, 1);
+
+    r.musicIsOff = 0;
+    this->LoadRecord(r);
+    EXPECT_FALSE(this->music->mute);
+    EXPECT_FALSE(this->toggle->isOn);
+    EXPECT_EQ(this->clicker->musicIsOff, 0);
+}
+
+TYPED_TEST(PersistenceLoadTest, SavesOnEveryPauseReportOnQuitAndEveryThirtySecondsOfPlay) {
+    this->Load();
+    const auto savedBalance = [&] { return this->Stored().glbScore; };
+    Clicker::glbScore = 1;
+    this->scene->ReportPause(true);
+    EXPECT_EQ(savedBalance(), 1);
+    Clicker::glbScore = 2;
+    this->scene->ReportPause(false);
+    EXPECT_EQ(savedBalance(), 2);
+
+    // No cat is owned, so the income tick leaves the balance alone.
+    Clicker::glbScore = 3;
+    for (int i = 0; i < 29 * 60; ++i) this->scene->Frame(1.0 / 60);
+    EXPECT_EQ(savedBalance(), 2);
+    for (int i = 0; i < 60; ++i) this->scene->Frame(1.0 / 60);
+    EXPECT_EQ(savedBalance(), 3);
+
+    Clicker::glbScore = 4;
+    this->scene->ReportQuit();
+    EXPECT_EQ(savedBalance(), 4);
+}
+
+TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLiveGame) {
+    this->Load();
+    EXPECT_EQ(Clicker::glbScore, 0.0);
+    EXPECT_EQ(this->cats[4]->costCat, 50.0);
+    EXPECT_EQ(this->save->pendingOfflineBonus, 0.0);
+    EXPECT_EQ(this->reports.str(), "");
+
+    this->cats[4]->levelCat = 2;
+    this->clicker->allClicks = 17;
+    this->scene->ReportQuit();
+    const SaveToFile stored = this->Stored();
+    EXPECT_EQ(stored.allClicks, 17);
+    ASSERT_EQ(stored.levelCat.size(), 16u);
+    EXPECT_EQ(stored.levelCat[4], 2);
+    EXPECT_EQ(stored.costCat[15], 160.0);
+    EXPECT_EQ(stored.firstBonus, std::vector<int>(16, 1));
+    EXPECT_EQ(stored.date, (std::array<int, 5>{2026, 3, 1, 10, 0}));
+    EXPECT_EQ(stored.getAchiev46, 1);
+}
+
+TYPED_TEST(PersistenceLoadTest, ABadRecordAppliesNothingAndIsReportedOnOneLine) {
+    SaveToFile r = PlayedRecord();
+    // Good up to the last member: nothing of it may reach the game.
+    this->LoadRecord(r);
+    this->scene.reset();
+    TypeParam::Write(this->dir, WithMember(SaveToJson(r), "unlockAllUpgrCount", "1e3"));
+    this->Load();
+    EXPECT_EQ(Clicker::glbScore, 0.0);
+    EXPECT_EQ(this->clicker->cooldownFelineGraceGeneral, 0);
+    EXPECT_EQ(this->cats[0]->levelCat, 0);
+    EXPECT_EQ(this->save->pendingOfflineBonus, 0.0);
+    const std::string report = this->reports.str();
+    EXPECT_NE(report.find("unlockAllUpgrCount"), std::string::npos) << report;
+    EXPECT_NE(report.find(".corrupt-20260301-100000"), std::string::npos) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+}
+
+TYPED_TEST(PersistenceLoadTest, ABadRecordFallsBackToTheBackupOfThePreviousSave) {
+    SaveToFile r = PlayedRecord();
+    this->LoadRecord(r);
+    this->scene->ReportPause(true);  // the loaded text becomes the backup
+    this->scene.reset();
+    TypeParam::Write(this->dir, "{\"glbScore\":");
+    this->Load();
+    EXPECT_EQ(Clicker::glbScore, r.glbScore);
+    EXPECT_EQ(this->cats[15]->levelCat, 5);
+    EXPECT_NE(this->reports.str().find("loaded the backup"), std::string::npos) << this->reports.str();
+}
+
+TEST(PersistenceVariants, EachVariantLoadsWhatTheOtherSaved) {
+    Harness<FileVariant> file;
+    Harness<KeyValueVariant> keys;
+    const SaveToFile r = PlayedRecord();
+    file.LoadRecord(r);
+    file.clicker->allClicks = 4242;
+    file.scene->ReportQuit();
+    KeyValueVariant::Write(keys.dir, *FileVariant::Read(file.dir));
+    keys.Load();
+    EXPECT_EQ(keys.clicker->allClicks, 4242);
+    EXPECT_EQ(keys.cats[15]->levelCat, 5);
+
+    keys.clicker->allClicks = 99;
+    keys.scene->ReportQuit();
+    FileVariant::Write(file.dir, *KeyValueVariant::Read(keys.dir));
+    file.Load();
+    EXPECT_EQ(file.clicker->allClicks, 99);
+}
+
+TEST(PersistenceVariants, ADamagedDatabaseIsKeptAsideAndANewOneMade) {
+    Harness<KeyValueVariant> keys;
+    WriteTextFileAtomically(keys.dir / SaveLoad::kDatabaseName, std::string(4096, 'x'));
+    keys.Load();
+    EXPECT_EQ(ReadTextFile(keys.dir / "purrflux.sqlite3.corrupt-20260301-100000"), std::string(4096, 'x'));
+    EXPECT_NE(keys.reports.str().find("purrflux.sqlite3.corrupt-20260301-100000"), std::string::npos)
+        << keys.reports.str();
+    keys.clicker->allClicks = 5;
+    keys.scene->ReportQuit();
+    EXPECT_EQ(keys.Stored().allClicks, 5);
+}
+
+TEST(PersistenceVariants, AnUnreadableSaveFileIsKeptAsideNotOverwritten) {
+    Harness<FileVariant> file;
+    std::filesystem::create_directory(file.dir / "Save.json");
+    std::filesystem::create_directory(file.dir / "Save.json/inside");
+    file.Load();
+    EXPECT_TRUE(std::filesystem::is_directory(file.dir / "Save.json.corrupt-20260301-100000/inside"));
+    file.scene->ReportQuit();
+    EXPECT_NO_THROW(file.Stored());
+}
+
+}  // namespace
