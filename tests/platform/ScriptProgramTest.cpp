@@ -49,8 +49,9 @@ protected:
         return dir / name;
     }
 
-    // Runs purrflux with `args`; `withDisplay` false takes DISPLAY and WAYLAND_DISPLAY away.
-    Outcome Run(std::vector<std::string> args, bool withDisplay = true) {
+    // Runs purrflux with `args`; `withDisplay` false takes DISPLAY and WAYLAND_DISPLAY away;
+    // `extraEnv` entries ("NAME=value") are added.
+    Outcome Run(std::vector<std::string> args, bool withDisplay = true, std::vector<std::string> extraEnv = {}) {
         args.insert(args.begin(), PURRFLUX_BINARY);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
@@ -58,6 +59,7 @@ protected:
             if (!withDisplay && (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0)) continue;
             env.push_back(v);
         }
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -111,6 +113,7 @@ struct Refusal {
     bool withDisplay;
     int status;
     const char* mentions;
+    bool withoutFonts = false;
 };
 
 class ScriptProgramRefusalTest : public ScriptProgramTest, public ::testing::WithParamInterface<Refusal> {};
@@ -124,7 +127,10 @@ TEST_P(ScriptProgramRefusalTest, ExitsWithStatusAndOneLine) {
     }
     args.push_back("--data-dir");
     args.push_back((dir / "data").string());
-    const Outcome o = Run(args, r.withDisplay);
+    std::vector<std::string> env;
+    if (r.withoutFonts)  // fontconfig told of no font directories at all
+        env.push_back("FONTCONFIG_FILE=" + Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n").string());
+    const Outcome o = Run(args, r.withDisplay, env);
     EXPECT_EQ(o.status, r.status) << r.what << ": " << o.err;
     EXPECT_NE(o.err.find(r.mentions), std::string::npos) << r.what << ": " << o.err;
     EXPECT_EQ(o.err.rfind("purrflux: ", 0), 0u) << o.err;
@@ -139,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"bad script line", {"--headless"}, "frames 2\n\nwait later\n", true, 2, "s.txt:3: wait needs"},
         Refusal{"no display", {}, "frames 1\n", false, 1, "no display found; run it under Xvfb"},
         Refusal{"missing script", {"--headless", "--script", "/nonexistent/s.txt"}, nullptr, true, 2,
-                "/nonexistent/s.txt"}),
+                "/nonexistent/s.txt"},
+        Refusal{"no fonts", {"--headless"}, nullptr, true, 1, "install the Debian package fonts-dejavu-core", true}),
     [](const auto& info) { return RowName(info.index, info.param.what); });
 
 TEST_F(ScriptProgramTest, BadScriptIsRefusedBeforeTheGameRuns) {
