@@ -99,7 +99,15 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
 
     const std::string dataDir = PrepareDataDirectory(options.dataDir);
     const std::string contentDir = FindContentDirectory(argv0);
-    DesktopDevice device([](const std::string& url) { return OpenUrlWithSystem(url.c_str()); });
+    // A headless run is automation: it says which URL it was asked to open instead of
+    // starting a browser on the machine, and reports that nothing was opened.
+    DesktopDevice device([headless = options.headless](const std::string& url) {
+        if (headless) {
+            std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
+            return false;
+        }
+        return OpenUrlWithSystem(url.c_str());
+    });
     TranslationTable translations(contentDir + "/lang", dataDir + "/language.txt", device.Language());
     if (options.language) translations.SetCurrentLanguage(*options.language);
     const CatCatalog cats = LoadCatCatalog(contentDir + "/cats.json");
