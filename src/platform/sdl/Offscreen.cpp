@@ -25,7 +25,7 @@ Offscreen::Offscreen(int width, int height, const FontSet& fonts) {
 }
 
 Offscreen::~Offscreen() {
-    // The base destroys the renderer; the surface must outlive it, so free it last.
+    // The renderer draws into the surface: it and its textures go first.
     DestroyRenderer();
     if (surface_) SDL_FreeSurface(surface_);
 }
