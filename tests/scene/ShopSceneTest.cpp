@@ -213,4 +213,26 @@ TEST_F(ShopSceneTest, BuyingTheSecretPictureShowsItAndATapClosesIt) {
     EXPECT_FALSE(Shown("BonusWindow"));
 }
 
+TEST_F(ShopSceneTest, BoughtCatsAndTheirPricesComeBackAfterQuitAndRestart) {
+    Clicker::glbScore = 100.0;
+    OpenShop();
+    OpenCat(0);
+    for (int i = 0; i < 3; ++i) Tap("BuyButton");
+    const std::string price = LabelText("CatPrice");
+    EXPECT_EQ(price, "Cost: 29");  // 20 x 1.13^3 = 28.86
+    scene_->ReportQuit();
+    scene_.reset();
+
+    Build();
+    EXPECT_FALSE(RowPressable(1));  // rows open at the first press of the cat shop button
+    OpenShop();
+    EXPECT_EQ(LabelText("ShopList/0/Name0"), "Sir Biscuit");
+    EXPECT_EQ(LabelText("ShopList/0/Level0"), "Level 3");
+    EXPECT_TRUE(RowPressable(1));
+    EXPECT_FALSE(RowPressable(2));
+    OpenCat(0);
+    EXPECT_EQ(LabelText("CatLevel"), "Level: 3");
+    EXPECT_EQ(LabelText("CatPrice"), price);
+}
+
 }  // namespace
