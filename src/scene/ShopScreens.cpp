@@ -311,10 +311,13 @@ void BuildPictureWindow(ScreenBuild& build, ShopScreenParts& parts) {
     auto& changer = window.AddComponent<BonusPicSpriteChanger>();
     auto& player = window.AddComponent<AnimationPlayer>();
 
-    Panel(scene, "PictureFrame", &window, LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {664.0f, 764.0f}),
-          style::kCard, style::kPanelEdge, 36.0f, 6.0f);
+    // The pictures carry their own frames; a soft glow sets them off the shade.
+    GameObject& glow = Panel(scene, "PictureGlow", &window,
+                             LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {760.0f, 900.0f}),
+                             Color{1.0f, 0.93f, 0.78f, 0.22f}, {0, 0, 0, 0}, 0.0f);
+    glow.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
     GameObject& picture = Picture(scene, "PicturePanel", &window,
-                                  LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {624.0f, 724.0f}), "");
+                                  LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {660.0f, 800.0f}), "");
     auto& picturePlayer = picture.AddComponent<AnimationPlayer>();
     PhraseText(scene, "PictureHint", &window, FromBottom(236.0f, {620.0f, 44.0f}), "PictureTapToClose",
                28.0f, style::kTextOnAccent);
