@@ -9,7 +9,6 @@
 
 #include "app/ScriptRunner.h"
 #include "core/CatCatalog.h"
-#include "persistence/SqliteKeyValueStore.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
 #include "platform/desktop/DesktopServices.h"
@@ -117,18 +116,13 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     if (options.clock) gameClock = std::make_unique<GameTimeClock>(*options.clock);
     SeededRandom random(options.seed ? *options.seed : std::random_device{}());
 
-    // The key-value store only exists when the game keeps its save there, so a file-store
-    // run never makes (or trips over) a database it does not use.
-    std::unique_ptr<SqliteKeyValueStore> keyValues;
-    if (options.store == SaveStoreKind::KeyValue)
-        keyValues = std::make_unique<SqliteKeyValueStore>(dataDir + "/keyvalue.sqlite");
-
     Services services;
     services.clock = gameClock ? static_cast<LocalClock*>(gameClock.get()) : &systemClock;
     services.random = &random;
     services.device = &device;
     services.translations = &translations;
-    services.keyValueStore = keyValues.get();
+    // No key-value store is handed in: the save component opens its database in the data
+    // directory itself, when it uses one, and copes with a damaged one.
     services.dataDirectory = dataDir;
     services.contentDirectory = contentDir;
 
