@@ -58,6 +58,14 @@ void BuildMenuPanels(ScreenBuild& build, ShopScreenParts& parts) {
             LayoutRect::At({0.5f, 0.0f}, {0.0f, kPanelBottom}, {704.0f, kPanelHeight}, {0.5f, 0.0f}),
             style::kPanel, style::kPanelEdge, style::kCorner, 5.0f);
         card.GetComponent<Image>()->blocksPointer = true;
+        // Content goes below the header, so on tall screens, where the shop list grows, the
+        // title still sits on top of it.
+        GameObject& body = scene.Create(std::string(spec.name) + "Body", &card, LayoutRect::Fill());
+        GameObject& header = authoring::Panel(
+            scene, std::string(spec.name) + "Header", &card,
+            LayoutRect::At({0.5f, 1.0f}, {0.0f, -5.0f}, {694.0f, 80.0f}, {0.5f, 1.0f}), style::kPanel,
+            {0, 0, 0, 0}, style::kCorner - 4.0f);
+        header.GetComponent<Image>()->blocksPointer = true;
         Label& title = authoring::Text(
             scene, std::string(spec.name) + "Title", &card,
             LayoutRect::At({0.5f, 1.0f}, {0.0f, -14.0f}, {520.0f, 64.0f}, {0.5f, 1.0f}), "",
@@ -73,7 +81,7 @@ void BuildMenuPanels(ScreenBuild& build, ShopScreenParts& parts) {
         parts.panels[k] = &panel;
         parts.panelMenus[k] = &own;
         parts.panelCloseButtons[k] = &close;
-        parts.panelBodies[k] = &card;
+        parts.panelBodies[k] = &body;
         build.panels[k] = &panel;
     }
 }

@@ -78,9 +78,10 @@ GameObject& Flash(Scene& scene, const std::string& name, GameObject* parent, flo
 
 void BuildShopList(ScreenBuild& build, ShopScreenParts& parts) {
     Scene& scene = build.scene;
-    GameObject* card = parts.panelBodies[0];
+    GameObject* body = parts.panelBodies[0];
+    GameObject* card = body->parent();
     // The list's fitting places it around the middle of this area.
-    GameObject& area = scene.Create("ShopListArea", card,
+    GameObject& area = scene.Create("ShopListArea", body,
                                     LayoutRect::At({0.5f, 0.5f}, {0.0f, -112.0f}, {704.0f, 945.0f}));
     GameObject& list = scene.Create("ShopList", &area,
                                     LayoutRect::At({0.5f, 0.5f}, {0.0f, 107.0f}, {698.0f, 785.0f}));
