@@ -65,8 +65,7 @@ public:
 
     // Objects in drawing order (tree order, parents before children), including inactive.
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
-    // True when the object is active and drawn: no disabled Canvas above it, and inside
-    // every clipping ancestor's rectangle at `point` (when given).
+    // True when the object is active and no disabled Canvas (on it or above it) hides it.
     bool IsDrawn(const GameObject& object) const;
     // The button a press at `point` (reference pixels) reaches, or nullptr: the topmost
     // drawn pointer target under the point, then its nearest Button up the tree.

@@ -154,7 +154,7 @@ std::string PictureCache::ShapeSvg(const Shape& s, int width, int height, float 
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
         << "\" viewBox=\"0 0 " << width << ' ' << height << "\">";
     if (gradient) {
-        svg << "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+        svg << "<defs><linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
             << "<stop offset=\"0\" stop-color=\"" << Hex(s.gradientTop) << "\" stop-opacity=\""
             << Number(s.gradientTop.a) << "\"/>"
             << "<stop offset=\"1\" stop-color=\"" << Hex(s.fill) << "\" stop-opacity=\""
