@@ -275,4 +275,9 @@ void ShopPanel::CloseShopPanel() {
         newPanelAnim->Play("CloseBonusShop");
 }
 
-void ShopPanel::SetActiveMenuFalse() { gameObject().SetActive(false); }
+void ShopPanel::SetActiveMenuFalse() {
+    // A bonus window opened while the cat window was closing would otherwise reappear, with
+    // another cat's bonus, the next time a cat is chosen.
+    if (newPanel) newPanel->SetActive(false);
+    gameObject().SetActive(false);
+}

@@ -128,6 +128,15 @@ TEST_F(ShopListTest, CloseControlClosesTheBonusWindowTooWhenItIsShown) {
     EXPECT_FALSE(bonusWindow->activeSelf());
 }
 
+TEST_F(ShopListTest, ABonusWindowOpenedWhileTheCatWindowClosesDoesNotOutliveIt) {
+    shop->CloseShopPanel();
+    Frames(5);
+    bonusWindow->SetActive(true);  // a bonus button pressed during the closing clip
+    Frames(20);
+    EXPECT_FALSE(catWindow->activeSelf());
+    EXPECT_FALSE(bonusWindow->activeSelf());
+}
+
 // ---- fitting to the aspect ratio ---------------------------------------------------------
 
 struct Fit {
