@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+// Written in declaration order; read through a sorted map, where looking a key up is cheap.
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 namespace {
 
@@ -66,13 +68,13 @@ bool NestsDeeperThan(std::string_view text, int limit) {
 }
 
 // Member conversion; each returns an empty string or the reason for refusing.
-std::string Read(const Json& j, bool& out) {
+std::string Read(const ReadJson& j, bool& out) {
     if (!j.is_boolean()) return std::string("expected true or false, found ") + j.type_name();
     out = j.get<bool>();
     return {};
 }
 
-std::string Read(const Json& j, int& out) {
+std::string Read(const ReadJson& j, int& out) {
     if (j.is_number_unsigned()) {
         const auto v = j.get<std::uint64_t>();
         if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
@@ -91,7 +93,7 @@ std::string Read(const Json& j, int& out) {
     return std::string("expected an integer, found ") + j.type_name();
 }
 
-std::string Read(const Json& j, double& out) {
+std::string Read(const ReadJson& j, double& out) {
     if (!j.is_number()) return std::string("expected a number, found ") + j.type_name();
     const double v = j.get<double>();
     if (!std::isfinite(v)) return "number out of range";
@@ -100,7 +102,7 @@ std::string Read(const Json& j, double& out) {
 }
 
 template <class T, class Put>
-std::string ReadElements(const Json& j, std::size_t count, Put put) {
+std::string ReadElements(const ReadJson& j, std::size_t count, Put put) {
     for (std::size_t i = 0; i < count; ++i) {
         T v{};
         if (std::string e = Read(j[i], v); !e.empty()) return "element " + std::to_string(i) + ": " + e;
@@ -110,7 +112,7 @@ std::string ReadElements(const Json& j, std::size_t count, Put put) {
 }
 
 template <class T>
-std::string Read(const Json& j, std::vector<T>& out) {
+std::string Read(const ReadJson& j, std::vector<T>& out) {
     if (!j.is_array()) return std::string("expected an array, found ") + j.type_name();
     // An empty array is what a record without per-cat data is written as.
     if (j.size() != 0 && j.size() != static_cast<std::size_t>(kSavedCats))
@@ -122,7 +124,7 @@ std::string Read(const Json& j, std::vector<T>& out) {
     return {};
 }
 
-std::string Read(const Json& j, std::array<int, 5>& out) {
+std::string Read(const ReadJson& j, std::array<int, 5>& out) {
     if (!j.is_array()) return std::string("expected an array, found ") + j.type_name();
     if (j.size() != out.size()) return "expected 5 elements, found " + std::to_string(j.size());
     std::array<int, 5> values{};
@@ -147,10 +149,10 @@ SaveReadResult SaveFromJson(std::string_view text) {
     if (text.size() > kMaxSaveTextBytes)
         return Refuse("larger than any saved game (" + std::to_string(text.size()) + " bytes)");
     if (NestsDeeperThan(text, kMaxDepth)) return Refuse("nested deeper than a saved game");
-    Json doc;
+    ReadJson doc;
     try {
-        doc = Json::parse(text);
-    } catch (const Json::exception& e) {
+        doc = ReadJson::parse(text);
+    } catch (const ReadJson::exception& e) {
         std::string what = e.what();
         // "[json.exception.parse_error.101] parse error at ..." -> "parse error at ..."
         if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
