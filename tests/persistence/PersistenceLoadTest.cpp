@@ -18,24 +18,30 @@
 #include "platform/Scene.h"
 #include "platform/TextFile.h"
 #include "platform/Toggle.h"
+#include "platform/TranslationTable.h"
 
 namespace {
 
+// Each variant's own entries: the save is "Save.json" or "SV", and the others are named after it.
 struct FileVariant {
     using Component = NewSaveLoad;
-    static std::optional<std::string> Read(const ScratchDirectory& dir) { return ReadTextFile(dir / "Save.json"); }
-    static void Write(const ScratchDirectory& dir, const std::string& text) {
-        WriteTextFileAtomically(dir / "Save.json", text);
+    static constexpr const char* kMain = "Save.json";
+    static std::optional<std::string> Read(const ScratchDirectory& dir, const std::string& name = kMain) {
+        return ReadTextFile(dir / name);
+    }
+    static void Write(const ScratchDirectory& dir, const std::string& text, const std::string& name = kMain) {
+        WriteTextFileAtomically(dir / name, text);
     }
 };
 
 struct KeyValueVariant {
     using Component = SaveLoad;
-    static std::optional<std::string> Read(const ScratchDirectory& dir) {
-        return SqliteKeyValueStore(dir / SaveLoad::kDatabaseName).GetString("SV");
+    static constexpr const char* kMain = "SV";
+    static std::optional<std::string> Read(const ScratchDirectory& dir, const std::string& name = kMain) {
+        return SqliteKeyValueStore(dir / SaveLoad::kDatabaseName).GetString(name);
     }
-    static void Write(const ScratchDirectory& dir, const std::string& text) {
-        SqliteKeyValueStore(dir / SaveLoad::kDatabaseName).SetString("SV", text);
+    static void Write(const ScratchDirectory& dir, const std::string& text, const std::string& name = kMain) {
+        SqliteKeyValueStore(dir / SaveLoad::kDatabaseName).SetString(name, text);
     }
 };
 
@@ -52,6 +58,7 @@ struct Harness {
     AudioSource* music = nullptr;
     Toggle* toggle = nullptr;
     SaveLoadCommon* save = nullptr;
+    TranslationTable* translations = nullptr;
 
     void Build() {
         Clicker::glbScore = 0.0;
@@ -59,6 +66,7 @@ struct Harness {
         Services services;
         services.clock = &clock;
         services.dataDirectory = dir.path();
+        services.translations = translations;
         scene = std::make_unique<Scene>(services);
         GameObject& core = scene->Create("Clicker");
         clicker = &core.AddComponent<Clicker>();
@@ -148,6 +156,17 @@ TYPED_TEST(PersistenceLoadTest, WritesTheRecordIntoTheEconomyCoreAndTheCats) {
     EXPECT_EQ(this->save->timeAwaySeconds, 86400);
     EXPECT_EQ(this->save->pendingOfflineBonus, 250.0 * 7200);
     EXPECT_EQ(this->reports.str(), "");
+}
+
+TYPED_TEST(PersistenceLoadTest, SetsTheLabelPrefixesFromTheTranslationTable) {
+    std::filesystem::create_directory(this->dir / "lang");
+    WriteTextFileAtomically(this->dir / "lang/English.json", R"({"MoneyLocale":"Coins: ","DPSLocale":"Per second: "})");
+    TranslationTable table(this->dir / "lang", "", "English");
+    this->translations = &table;
+    this->Load();
+    EXPECT_EQ(this->clicker->localMoney, "Coins: ");
+    EXPECT_EQ(this->clicker->localDPS, "Per second: ");
+    this->scene.reset();
 }
 
 TYPED_TEST(PersistenceLoadTest, ALoadAndASaveKeepEveryFieldTheScreenDoesNotShowYet) {
@@ -295,6 +314,34 @@ TYPED_TEST(PersistenceLoadTest, ABadRecordAppliesNothingAndIsReportedOnOneLine) 
     EXPECT_NE(report.find("unlockAllUpgrCount"), std::string::npos) << report;
     EXPECT_NE(report.find(".corrupt-20260301-100000"), std::string::npos) << report;
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+}
+
+TYPED_TEST(PersistenceLoadTest, ABadRecordIsKeptAsideUnappliedAndTheBackupIsLoadedInstead) {
+    const std::string main = TypeParam::kMain;
+    const SaveToFile backup = PlayedRecord();
+    int second = 0;
+    for (const auto& [name, bad] : BadRecords()) {
+        SCOPED_TRACE(name);
+        TypeParam::Write(this->dir, bad);
+        TypeParam::Write(this->dir, SaveToJson(backup), main + ".bak");
+        this->clock.now.second = ++second;  // a dated name of its own per case
+        const std::string aside = main + ".corrupt-20260301-10000" + std::to_string(second);
+        this->Load();
+        // The live game holds the backup's values, none of the refused record's.
+        EXPECT_EQ(Clicker::glbScore, backup.glbScore);
+        EXPECT_EQ(this->clicker->allClicks, backup.allClicks);
+        EXPECT_EQ(this->clicker->dpsPerClickMain, backup.dpsPerClickMain);
+        EXPECT_EQ(this->cats[15]->levelCat, 5);
+        EXPECT_EQ(this->cats[7]->costCat, backup.costCat[7]);
+        EXPECT_EQ(this->save->sv, backup);
+        EXPECT_FALSE(TypeParam::Read(this->dir));
+        EXPECT_EQ(TypeParam::Read(this->dir, aside), bad);
+        const std::string report = this->reports.str();
+        EXPECT_NE(report.find(aside), std::string::npos) << report;
+        EXPECT_NE(report.find("loaded the backup"), std::string::npos) << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+        this->scene.reset();
+    }
 }
 
 TYPED_TEST(PersistenceLoadTest, ABadRecordFallsBackToTheBackupOfThePreviousSave) {

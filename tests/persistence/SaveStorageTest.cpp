@@ -63,44 +63,6 @@ TYPED_TEST(SaveStorageTest, EachSaveKeepsThePreviousGoodOneAsTheBackup) {
     EXPECT_EQ(loaded.report, "");
 }
 
-// One of each kind of record the reader refuses.
-std::vector<std::pair<const char*, std::string>> BadRecords() {
-    const std::string good = SaveToJson(DistinctRecord(5));
-    return {
-        {"NotJson", good.substr(0, 100)},
-        {"WrongType", WithMember(good, "rateUsWasPressedYes", "1")},
-        {"Fraction", WithMember(good, "allClicks", "1.5")},
-        {"IntOutOfRange", WithMember(good, "allClicks", "3000000000")},
-        {"NumberOverflow", WithMember(good, "glbScore", "1e400")},
-        {"TooDeep", WithMember(good, "x", std::string(5000, '[') + std::string(5000, ']'))},
-        {"ShortCatArray", WithMember(good, "levelCat", "[1,2,3]")},
-        {"ShortDate", WithMember(good, "date", "[2026,3,1]")},
-    };
-}
-
-TYPED_TEST(SaveStorageTest, ABadRecordIsKeptAsideAndTheBackupIsLoaded) {
-    const std::string backupText = SaveToJson(DistinctRecord(9));
-    int second = 0;
-    for (const auto& [name, bad] : BadRecords()) {
-        SCOPED_TRACE(name);
-        this->entries.Put(this->main, bad);
-        this->entries.Put(this->backup, backupText);
-        // A moment of its own per case, so each gets its own dated name.
-        this->clock.now.second = ++second;
-        const std::string expectedAside = this->main + ".corrupt-20260301-10000" + std::to_string(second);
-
-        const SaveKeeper::Loaded loaded = this->keeper.Load();
-        ASSERT_TRUE(loaded.record);
-        EXPECT_EQ(*loaded.record, DistinctRecord(9));
-        EXPECT_FALSE(this->entries.Get(this->main));
-        EXPECT_EQ(this->entries.Get(expectedAside), bad);
-        EXPECT_EQ(this->entries.Get(this->backup), backupText);
-        EXPECT_NE(loaded.report.find(this->entries.store.Where(expectedAside)), std::string::npos) << loaded.report;
-        EXPECT_NE(loaded.report.find("loaded the backup"), std::string::npos) << loaded.report;
-        EXPECT_EQ(loaded.report.find('\n'), std::string::npos);
-    }
-}
-
 TYPED_TEST(SaveStorageTest, WithoutABackupABadRecordMeansANewGame) {
     this->entries.Put(this->main, "{\"glbScore\":\"lots\"}");
     const SaveKeeper::Loaded loaded = this->keeper.Load();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/SaveToFile.h"
@@ -69,6 +70,21 @@ inline std::string WithoutMember(const std::string& text, const std::string& key
     if (at < out.size() && out[at] == ',') out.erase(at, 1);
     else if (at > 0 && out[at - 1] == ',') out.erase(at - 1, 1);
     return out;
+}
+
+// One of each kind of record the reader refuses, each good but for one member.
+inline std::vector<std::pair<const char*, std::string>> BadRecords() {
+    const std::string good = SaveToJson(DistinctRecord(5));
+    return {
+        {"NotJson", good.substr(0, 100)},
+        {"WrongType", WithMember(good, "rateUsWasPressedYes", "1")},
+        {"Fraction", WithMember(good, "allClicks", "1.5")},
+        {"IntOutOfRange", WithMember(good, "allClicks", "3000000000")},
+        {"NumberOverflow", WithMember(good, "glbScore", "1e400")},
+        {"TooDeep", WithMember(good, "x", std::string(5000, '[') + std::string(5000, ']'))},
+        {"ShortCatArray", WithMember(good, "levelCat", "[1,2,3]")},
+        {"ShortDate", WithMember(good, "date", "[2026,3,1]")},
+    };
 }
 
 class FakeClock : public LocalClock {
