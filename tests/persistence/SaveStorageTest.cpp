@@ -129,7 +129,8 @@ TEST(SaveStorage, ATextWrittenByOneStoreIsAcceptedByTheOther) {
 
 TEST(SqliteKeyValueStore, KeepsAnyStringAndRollsBackAFailedTransaction) {
     ScratchDirectory dir;
-    const std::string odd("quote ' \" and NUL \0 and \xF0\x9F\x90\xB1", 33);
+    const char raw[] = "quote ' \" and NUL \0 and \xF0\x9F\x90\xB1";
+    const std::string odd(raw, sizeof raw - 1);
     {
         SqliteKeyValueStore kv(dir / "kv.sqlite3");
         kv.SetString("'; DROP TABLE kv; --", odd);
