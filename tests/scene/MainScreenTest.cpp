@@ -15,68 +15,17 @@
 #include "platform/Toggle.h"
 #include "platform/TranslationTable.h"
 #include "scene/GameScreen.h"
+#include "support/RealScreen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class QuietDevice : public DeviceInfo {
-public:
-    std::string Language() const override { return "Unknown"; }
-    bool OpenUrl(const std::string&) override { return false; }
-};
+
 
 // The real game screen, headless, played through the pointer like a person would.
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public RealScreenTest {
 protected:
-    void SetUp() override {
-        dataDir_ = fs::temp_directory_path() /
-                   ("purrflux_main_" + std::string(::testing::UnitTest::GetInstance()
-                                                       ->current_test_info()
-                                                       ->name()));
-        fs::remove_all(dataDir_);
-        fs::create_directories(dataDir_);
-        const std::string content = PURRFLUX_SOURCE_CONTENT_DIR;
-        table_ = std::make_unique<TranslationTable>(content + "/lang", "", "Unknown");
-        cats_ = LoadCatCatalog(content + "/cats.json");
-        Services services;
-        services.device = &device_;
-        services.translations = table_.get();
-        services.dataDirectory = dataDir_.string();
-        services.contentDirectory = content;
-        scene_ = BuildGameScreen(services, ScreenMetrics{}, cats_);
-        scene_->Load();
-        scene_->Frame(kFrame);
-    }
-    void TearDown() override {
-        scene_.reset();
-        fs::remove_all(dataDir_);
-    }
-
-    // A press and release at the centre of the named object, which must reach its button.
-    void Tap(const std::string& name) {
-        GameObject* o = scene_->Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        const Vec2 at = o->ScreenRect().Center();
-        ASSERT_EQ(scene_->HitTest(at), o->GetComponent<Button>()) << name << " is covered";
-        scene_->input().QueuePointer({PointerEvent::Kind::Down, at});
-        scene_->input().QueuePointer({PointerEvent::Kind::Up, at});
-        scene_->Frame(kFrame);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame) scene_->Frame(kFrame);
-    }
-    std::string LabelText(const std::string& name) {
-        GameObject* o = scene_->Find(name);
-        return o && o->GetComponent<Label>() ? o->GetComponent<Label>()->text : "(no label)";
-    }
-
-    static constexpr double kFrame = 1.0 / 60;
-    QuietDevice device_;
-    fs::path dataDir_;
-    std::unique_ptr<TranslationTable> table_;
-    CatCatalog cats_;
-    std::unique_ptr<Scene> scene_;
 };
 
 TEST_F(MainScreenTest, FiveTapsShowOnTheBalanceAfterTheNextIncomeStep) {

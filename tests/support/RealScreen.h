@@ -1,0 +1,87 @@
+#pragma once
+// The real game screen, headless, played through the pointer the way a person would:
+// presses go through hit testing, so a covered or disabled button is a test failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/CatCatalog.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/TranslationTable.h"
+#include "scene/GameScreen.h"
+
+class QuietDevice : public DeviceInfo {
+public:
+    std::string Language() const override { return "Unknown"; }
+    bool OpenUrl(const std::string&) override { return false; }
+};
+
+class RealScreenTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    void SetUp() override {
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("purrflux_screen_" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        table_ = std::make_unique<TranslationTable>(content_ + "/lang", "", "Unknown");
+        cats_ = LoadCatCatalog(content_ + "/cats.json");
+        Build();
+    }
+    void TearDown() override {
+        scene_.reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    // Builds and loads the screen on the test's data directory (again: a restart).
+    void Build(const GameScreenOptions& options = {}) {
+        scene_.reset();
+        Services services;
+        services.device = &device_;
+        services.translations = table_.get();
+        services.dataDirectory = dataDir_.string();
+        services.contentDirectory = content_;
+        scene_ = BuildGameScreen(services, ScreenMetrics{}, cats_, options);
+        scene_->Load();
+        scene_->Frame(kFrame);
+    }
+
+    // A press and release at the centre of the named object, which must reach its button.
+    void Tap(const std::string& name) {
+        GameObject* o = scene_->Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const Vec2 at = o->ScreenRect().Center();
+        ASSERT_EQ(scene_->HitTest(at), o->GetComponent<Button>()) << name << " is covered";
+        scene_->input().QueuePointer({PointerEvent::Kind::Down, at});
+        scene_->input().QueuePointer({PointerEvent::Kind::Up, at});
+        scene_->Frame(kFrame);
+    }
+    void Back() {
+        scene_->input().QueueBackKey();
+        scene_->Frame(kFrame);
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) scene_->Frame(kFrame);
+    }
+    std::string LabelText(const std::string& name) const {
+        GameObject* o = scene_->Find(name);
+        return o && o->GetComponent<Label>() ? o->GetComponent<Label>()->text : "(no label)";
+    }
+    bool Shown(const std::string& name) const {
+        GameObject* o = scene_->FindAny(name);
+        return o && scene_->IsDrawn(*o);
+    }
+
+    const std::string content_ = PURRFLUX_SOURCE_CONTENT_DIR;
+    QuietDevice device_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<TranslationTable> table_;
+    CatCatalog cats_;
+    std::unique_ptr<Scene> scene_;
+};
