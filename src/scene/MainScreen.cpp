@@ -20,19 +20,19 @@ namespace {
 constexpr float kButtonSize = 460.0f;
 constexpr float kButtonLift = 20.0f;  // above the screen's centre
 
-void FillCat(Cat1& cat, const CatSpec& spec) {
-    cat.nameCat = spec.id;
+void FillCat(Cat1& cat, const CatSpec& entry) {
+    cat.nameCat = entry.id;
     cat.levelCat = 0;
-    cat.dpsCat = spec.dpsCat;
-    cat.costCat = spec.costCat;
+    cat.dpsCat = entry.dpsCat;
+    cat.costCat = entry.costCat;
     cat.firstBonus = 1;
     cat.secondBonus = 1;
     cat.thirdBonus = 1;
     cat.fourBonus = 0;
-    cat.thirdBonusNeed = spec.thirdBonusNeed;
-    cat.fourBonusNeed = spec.fourBonusNeed;
-    cat.costMultipler = spec.costMultipler;
-    cat.sprite = spec.sprite;
+    cat.thirdBonusNeed = entry.thirdBonusNeed;
+    cat.fourBonusNeed = entry.fourBonusNeed;
+    cat.costMultipler = entry.costMultipler;
+    cat.sprite = entry.sprite;
     cat.bonusSprite1 = "bonus_1_buyable.svg";
     cat.bonusSprite2 = "bonus_2_buyable.svg";
     cat.bonusSprite3 = "bonus_3_buyable.svg";
@@ -44,14 +44,14 @@ void FillCat(Cat1& cat, const CatSpec& spec) {
     cat.boughtBonus1 = "bonus_1_bought.svg";
     cat.boughtBonus2 = "bonus_2_bought.svg";
     cat.boughtBonus3 = "bonus_3_bought.svg";
-    cat.firstBonusCost = spec.firstBonusCost;
-    cat.secondBonusCost = spec.secondBonusCost;
-    cat.thirdBonusCost = spec.thirdBonusCost;
-    cat.fourBonusCost = spec.fourBonusCost;
-    cat.bonusPicture = spec.secretPicture;
-    cat.CatWalkPic = spec.CatWalkPic;
-    cat.speedWalkerCat = spec.speedWalkerCat;
-    cat.spritePortrait = spec.spritePortrait;
+    cat.firstBonusCost = entry.firstBonusCost;
+    cat.secondBonusCost = entry.secondBonusCost;
+    cat.thirdBonusCost = entry.thirdBonusCost;
+    cat.fourBonusCost = entry.fourBonusCost;
+    cat.bonusPicture = entry.secretPicture;
+    cat.CatWalkPic = entry.CatWalkPic;
+    cat.speedWalkerCat = entry.speedWalkerCat;
+    cat.spritePortrait = entry.spritePortrait;
     cat.boughtBonus4 = "bonus_4_bought.svg";
     cat.bonusNonButt1 = "bonus_window_1.svg";
     cat.bonusNonButt2 = "bonus_window_2.svg";

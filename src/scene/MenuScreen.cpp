@@ -44,9 +44,9 @@ const Color kMenuButtonFill = Color::Hex(0x94613B);
 void BuildMenuPanels(ScreenBuild& build, ShopScreenParts& parts) {
     Scene& scene = build.scene;
     for (int k = 0; k < 4; ++k) {
-        const PanelSpec& spec = kPanels[k];
+        const PanelSpec& entry = kPanels[k];
         // Full-screen and always active; whether it is open is its drawing layer.
-        GameObject& panel = scene.Create(spec.name, nullptr, LayoutRect::Fill());
+        GameObject& panel = scene.Create(entry.name, nullptr, LayoutRect::Fill());
         panel.AddComponent<Canvas>().drawingEnabled = false;
         auto& player = panel.AddComponent<AnimationPlayer>();
         shopclips::AddPanelClips(player);
@@ -54,28 +54,28 @@ void BuildMenuPanels(ScreenBuild& build, ShopScreenParts& parts) {
         player.Bind("SetActiveMenuFalse", [&own] { own.SetActiveMenuFalse(); });
 
         GameObject& card = authoring::Panel(
-            scene, std::string(spec.name) + "Card", &panel,
+            scene, std::string(entry.name) + "Card", &panel,
             LayoutRect::At({0.5f, 0.0f}, {0.0f, kPanelBottom}, {704.0f, kPanelHeight}, {0.5f, 0.0f}),
             style::kPanel, style::kPanelEdge, style::kCorner, 5.0f);
         card.GetComponent<Image>()->blocksPointer = true;
         // Content goes below the header, so on tall screens, where the shop list grows, the
         // title still sits on top of it.
-        GameObject& body = scene.Create(std::string(spec.name) + "Body", &card, LayoutRect::Fill());
+        GameObject& body = scene.Create(std::string(entry.name) + "Body", &card, LayoutRect::Fill());
         GameObject& header = authoring::Panel(
-            scene, std::string(spec.name) + "Header", &card,
+            scene, std::string(entry.name) + "Header", &card,
             LayoutRect::At({0.5f, 1.0f}, {0.0f, -5.0f}, {694.0f, 80.0f}, {0.5f, 1.0f}), style::kPanel,
             {0, 0, 0, 0}, style::kCorner - 4.0f);
         header.GetComponent<Image>()->blocksPointer = true;
         Label& title = authoring::Text(
-            scene, std::string(spec.name) + "Title", &card,
+            scene, std::string(entry.name) + "Title", &card,
             LayoutRect::At({0.5f, 1.0f}, {0.0f, -14.0f}, {520.0f, 64.0f}, {0.5f, 1.0f}), "",
             style::kTitleSize, style::kText, TextAlign::Center, true);
-        title.phraseKey = spec.titleKey;
-        authoring::Panel(scene, std::string(spec.name) + "Rule", &card,
+        title.phraseKey = entry.titleKey;
+        authoring::Panel(scene, std::string(entry.name) + "Rule", &card,
                          LayoutRect::At({0.5f, 1.0f}, {0.0f, -78.0f}, {640.0f, 4.0f}, {0.5f, 1.0f}),
                          style::kCardEdge, {0, 0, 0, 0}, 2.0f);
         Button& close = authoring::PictureButton(
-            scene, std::string(spec.name) + "Close", &card,
+            scene, std::string(entry.name) + "Close", &card,
             LayoutRect::At({1.0f, 1.0f}, {-50.0f, -46.0f}, {68.0f, 68.0f}), "close.svg");
 
         parts.panels[k] = &panel;
@@ -102,22 +102,22 @@ void BuildMenuBar(ScreenBuild& build, ShopScreenParts& parts) {
 
     std::array<GameObject*, 4> buttons{};
     for (int k = 0; k < 4; ++k) {
-        const MenuButtonSpec& spec = kMenuButtons[k];
+        const MenuButtonSpec& entry = kMenuButtons[k];
         const float x = 90.0f + 180.0f * static_cast<float>(k);
         GameObject& object = authoring::Panel(
-            scene, spec.name, &bar, LayoutRect::At({0.0f, 0.0f}, {x, 96.0f}, {166.0f, 166.0f}),
+            scene, entry.name, &bar, LayoutRect::At({0.0f, 0.0f}, {x, 96.0f}, {166.0f, 166.0f}),
             kMenuButtonFill, {0, 0, 0, 0}, 30.0f);
         auto& button = object.AddComponent<Button>();
         // The buttons lock for a moment after every press; a deep grey would flicker.
         button.disabledTint = {0.94f, 0.94f, 0.94f, 1.0f};
-        authoring::Picture(scene, std::string(spec.name) + "Icon", &object,
+        authoring::Picture(scene, std::string(entry.name) + "Icon", &object,
                            LayoutRect::At({0.5f, 1.0f}, {0.0f, -8.0f}, {104.0f, 104.0f}, {0.5f, 1.0f}),
-                           spec.icon);
+                           entry.icon);
         Label& caption = authoring::Text(
-            scene, std::string(spec.name) + "Caption", &object,
+            scene, std::string(entry.name) + "Caption", &object,
             LayoutRect::At({0.5f, 0.0f}, {0.0f, 10.0f}, {166.0f, 40.0f}, {0.5f, 0.0f}), "",
             style::kSmallSize, style::kTextOnAccent, TextAlign::Center, true);
-        caption.phraseKey = spec.captionKey;
+        caption.phraseKey = entry.captionKey;
         buttons[k] = &object;
     }
     buttons[0]->GetComponent<Button>()->onClick.push_back([&menu] { menu.OnClickButtonShop(); });
