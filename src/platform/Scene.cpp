@@ -189,13 +189,20 @@ void Scene::AddRoutine(Component* owner, Routine routine) {
         if (error) std::rethrow_exception(error);
         return;
     }
+    // A routine whose object is not active (its first step may have hidden it) stops with
+    // its object, like every other routine of that object.
+    if (loaded_ && owner && !owner->gameObject().activeInHierarchy()) {
+        h.destroy();
+        return;
+    }
     routines_.push_back({owner, h, time_ + h.promise().waitSeconds});
 }
 
 void Scene::StopRoutines(Component* owner) {
     for (auto& r : routines_) {
         if (r.owner == owner && r.handle) {
-            r.handle.destroy();
+            if (r.handle == resuming_) resumingStopped_ = true;  // destroyed after its step
+            else r.handle.destroy();
             r.handle = {};
         }
     }
@@ -207,9 +214,17 @@ void Scene::RunRoutines() {
         if (!routines_[i].handle) continue;
         if (time_ + kTimeSlack < routines_[i].resumeAt) continue;
         Routine::Handle h = routines_[i].handle;
+        resuming_ = h;
+        resumingStopped_ = false;
         h.resume();
+        resuming_ = {};
         // The vector may have grown while the routine ran; index again.
-        if (!routines_[i].handle) continue;  // stopped from inside
+        if (resumingStopped_) {  // its own step stopped it (hid its object, say)
+            auto error = h.promise().error;
+            h.destroy();
+            if (error) std::rethrow_exception(error);
+            continue;
+        }
         if (h.done()) {
             auto error = h.promise().error;
             h.destroy();

@@ -119,6 +119,10 @@ private:
     double deltaTime_ = 0.0;
     std::int64_t frameCount_ = 0;
     std::vector<ActiveRoutine> routines_;
+    // The routine being resumed, and whether its own step stopped it: it cannot be destroyed
+    // while it runs, so it is destroyed once the step has reached its wait.
+    Routine::Handle resuming_{};
+    bool resumingStopped_ = false;
     std::vector<Timer> timers_;
     std::vector<GameObject*> pendingDestroy_;
     // Pointer press in progress.

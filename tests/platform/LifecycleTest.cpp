@@ -166,6 +166,35 @@ TEST(RoutineTest, RoutineEndsAndStopsWithItsObject) {
     EXPECT_EQ(t.steps.size(), count);  // deactivation stopped it
 }
 
+// A routine that hides its own object: the rest of that step runs, and then nothing more.
+class SelfHider : public Component {
+public:
+    std::vector<int> steps;
+    Routine HideAt(int hideAtStep) {
+        for (int step = 1;; ++step) {
+            if (step == hideAtStep) gameObject().SetActive(false);
+            steps.push_back(step);
+            co_await WaitSeconds{0.1};
+        }
+    }
+};
+
+TEST(RoutineTest, RoutineThatHidesItsOwnObjectFinishesThatStepAndStops) {
+    for (const int hideAt : {1, 3}) {  // in its first step, and in a later one
+        Scene scene{Services{}};
+        auto& obj = scene.Create("T");
+        auto& r = obj.AddComponent<SelfHider>();
+        scene.Load();
+        r.StartCoroutine(r.HideAt(hideAt));
+        for (int i = 0; i < 10; ++i) scene.Frame(0.1);
+        obj.SetActive(true);
+        for (int i = 0; i < 10; ++i) scene.Frame(0.1);
+        std::vector<int> expected;
+        for (int step = 1; step <= hideAt; ++step) expected.push_back(step);
+        EXPECT_EQ(r.steps, expected) << "hidden at step " << hideAt;
+    }
+}
+
 TEST(RoutineTest, DelayedAndRepeatingCalls) {
     Scene scene{Services{}};
     auto& t = scene.Create("T").AddComponent<Ticker>();
