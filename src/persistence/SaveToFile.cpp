@@ -137,6 +137,27 @@ std::string Read(const ReadJson& j, std::array<int, 5>& out) {
 
 SaveReadResult Refuse(std::string why) { return {std::nullopt, std::move(why)}; }
 
+// The parser's message without its tag, for a line on the player's terminal. The parser
+// quotes the text it had read ("last read: '...'"), which can be a whole line of the file
+// with bytes that are not text in it: keep a short, printable start of it.
+std::string ParseErrorLine(std::string what) {
+    // "[json.exception.parse_error.101] parse error at ..." -> "parse error at ..."
+    if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
+        what.erase(0, close + 2);
+    constexpr std::string_view kQuote = "; last read: '";
+    constexpr std::size_t kKeep = 40;
+    const std::size_t at = what.find(kQuote);
+    if (at == std::string::npos) return what;
+    std::string excerpt = what.substr(at + kQuote.size());
+    if (!excerpt.empty() && excerpt.back() == '\'') excerpt.pop_back();
+    const bool cut = excerpt.size() > kKeep;
+    if (cut) excerpt.resize(kKeep);
+    for (char& c : excerpt)
+        if (c < 0x20 || c > 0x7e) c = '?';
+    what.resize(at);
+    return what + std::string(kQuote) + excerpt + (cut ? "'..." : "'");
+}
+
 }  // namespace
 
 std::string SaveToJson(const SaveToFile& record) {
@@ -153,11 +174,7 @@ SaveReadResult SaveFromJson(std::string_view text) {
     try {
         doc = ReadJson::parse(text);
     } catch (const ReadJson::exception& e) {
-        std::string what = e.what();
-        // "[json.exception.parse_error.101] parse error at ..." -> "parse error at ..."
-        if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
-            what.erase(0, close + 2);
-        return Refuse("not JSON: " + what);
+        return Refuse("not JSON: " + ParseErrorLine(e.what()));
     }
     if (!doc.is_object()) return Refuse(std::string("not a JSON object but ") + doc.type_name());
 

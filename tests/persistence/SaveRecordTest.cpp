@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -171,6 +172,22 @@ TEST(SaveRecord, RefusesEveryKindOfBadTextAsAWholeWithAReason) {
         const SaveReadResult r = SaveFromJson(bad.text);
         EXPECT_FALSE(r.record) << bad.name;
         EXPECT_NE(r.error.find(bad.reason), std::string::npos) << bad.name << ": " << r.error;
+    }
+}
+
+TEST(SaveRecord, TheReasonForATextThatIsNoJsonIsOneShortPrintableLine) {
+    // The parser quotes what it had read; a long string or bytes that are no text must not
+    // reach the player's terminal whole.
+    const std::string longLine = "{\"glbScore\":5,\"note\":\"" + std::string(5000, 'x') + "\n}";
+    const std::string rawBytes = "{\"note\":\"\x1b[31m\xff\xfe" + std::string(300, 'y');
+    const std::string longWord = "{\"glbScore\":tru" + std::string(3000, 'e') + "}";
+    for (const std::string& text : {longLine, rawBytes, longWord}) {
+        const SaveReadResult r = SaveFromJson(text);
+        ASSERT_FALSE(r.record);
+        EXPECT_EQ(r.error.rfind("not JSON: parse error at line ", 0), 0u) << r.error;
+        EXPECT_LT(r.error.size(), 250u) << r.error;
+        EXPECT_TRUE(std::all_of(r.error.begin(), r.error.end(), [](char c) { return c >= 0x20 && c <= 0x7e; }))
+            << r.error;
     }
 }
 
