@@ -136,6 +136,10 @@ void ScriptRunner::Frames(std::int64_t n) {
 
 void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
     using Kind = ScriptCommand::Kind;
+    // A paused game runs no frame, so a press or a key would wait and land after `resume`,
+    // long after the line that asked for it: refuse it here instead.
+    if (scene_.paused() && (c.kind == Kind::Click || c.kind == Kind::Tap || c.kind == Kind::KeyBack))
+        throw ScriptError(file, c.line, "the game is paused; no press or key reaches it until resume");
     switch (c.kind) {
         case Kind::Click:
             Click(c, file);

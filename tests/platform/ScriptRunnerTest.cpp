@@ -151,6 +151,16 @@ TEST_F(ScriptRunnerTest, WaitRunsFramesForItsGameTimeEvenWhilePaused) {
     EXPECT_FALSE(scene.paused());
 }
 
+TEST_F(ScriptRunnerTest, PressOrKeyWhilePausedIsAnError) {
+    for (const char* input : {"click BigButton", "tap 360 640", "key back"}) {
+        const std::string e = Run(std::string("pause\n") + input + "\nresume\nframes 1\n");
+        EXPECT_EQ(e.rfind("script t.txt:2: the game is paused", 0), 0u) << input << ": " << e;
+        scene.ReportPause(false);
+        EXPECT_EQ(Run("frames 1\n"), "");
+        EXPECT_EQ(clicks, 0) << input;  // nothing was left queued for later
+    }
+}
+
 TEST_F(ScriptRunnerTest, BackKeyIsSeenByTheNextFrame) {
     struct BackWatcher : Component {
         int seen = 0;
