@@ -285,6 +285,7 @@ TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLi
     EXPECT_EQ(this->cats[4]->costCat, 50.0);
     EXPECT_EQ(this->save->pendingOfflineBonus, 0.0);
     EXPECT_EQ(this->reports.str(), "");
+    EXPECT_EQ(this->save->sv, SaveToFile{});
 
     this->cats[4]->levelCat = 2;
     this->clicker->allClicks = 17;
@@ -297,6 +298,20 @@ TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLi
     EXPECT_EQ(stored.firstBonus, std::vector<int>(16, 1));
     EXPECT_EQ(stored.date, (std::array<int, 5>{2026, 3, 1, 10, 0}));
     EXPECT_EQ(stored.getAchiev46, 1);
+
+    // Every field: the live values where the screen has them, the defaults where it has not.
+    SaveToFile expected;
+    expected.allClicks = 17;
+    expected.dpsPerClickMain = this->clicker->dpsPerClickMain;
+    expected.levelCat.assign(16, 0);
+    expected.levelCat[4] = 2;
+    expected.firstBonus.assign(16, 1);
+    expected.secondBonus.assign(16, 1);
+    expected.thirdBonus.assign(16, 1);
+    expected.fourBonus.assign(16, 0);
+    for (int i = 0; i < 16; ++i) expected.costCat.push_back(10.0 * (i + 1));
+    expected.date = {2026, 3, 1, 10, 0};
+    EXPECT_EQ(stored, expected);
 }
 
 TYPED_TEST(PersistenceLoadTest, ABadRecordAppliesNothingAndIsReportedOnOneLine) {
