@@ -19,6 +19,8 @@ namespace {
 // the bottom 200 px belong to the menu bar.
 constexpr float kButtonSize = 460.0f;
 constexpr float kButtonLift = 20.0f;  // above the screen's centre
+// The floating tap amounts: a deep warm brown, darker than the chocolate body text.
+const Color kTapAmountColour = Color::Hex(0x7A2E0C);
 
 void FillCat(Cat1& cat, const CatSpec& entry) {
     cat.nameCat = entry.id;
@@ -154,9 +156,11 @@ void BuildBigButton(ScreenBuild& build) {
         const Vec2 at{radius * std::cos(angle), 30.0f + radius * std::sin(angle)};
         Label& label = Text(scene, "TapPopup" + std::to_string(i + 1), &holder,
                             LayoutRect::At({0.5f, 0.5f}, at, {260.0f, 64.0f}), "+1", 42.0f,
-                            style::kTextOnAccent, TextAlign::Center, true);
+                            kTapAmountColour, TextAlign::Center, true);
+        // Dark text with a cream halo below it reads over the light wall, the white glow
+        // and the orange ring alike.
         label.shadow = true;
-        label.shadowColor = Color{0.35f, 0.18f, 0.06f, 0.75f};
+        label.shadowColor = Color{1.0f, 0.97f, 0.90f, 0.95f};
         GameObject& o = label.gameObject();
         o.AddComponent<AnimationPlayer>().AddClip(floatClip);
         o.AddComponent<PlayClipOnEnable>().clip = "TapFloat";
