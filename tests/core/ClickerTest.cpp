@@ -201,6 +201,10 @@ TEST_F(ClickerTest, BoostDoublingStopsWhenTheBoostEnds) {
     clicker->cooldownFelineGraceMin = 0;
     clicker->cooldownFelineGraceSec = 2;
     StartWithTotal();
+    // The first step is paid before the saved boost resumes, so it is not doubled; the
+    // income label, written after the resume, is.
+    EXPECT_EQ(Clicker::glbScore, 50);
+    EXPECT_EQ(income->text, "PF per sec: +1,000");
     double before = Clicker::glbScore;
     RunSeconds(0.1);
     EXPECT_EQ(Clicker::glbScore - before, 100);
@@ -327,12 +331,19 @@ TEST_F(ClickerTest, SavedBoostWithOneStepLeftEndsAtOnceAndShowsThePanel) {
     auto& panel = scene->Create("BoostPanel");
     panel.SetActive(false);
     clicker->felineGraceBonusPanel = &panel;
+    Label& caption = scene->Create("BoostCaption").AddComponent<Label>();
+    Button& button = scene->Create("BoostButton").AddComponent<Button>();
+    button.interactable = false;
+    clicker->felineGraceText = &caption;
+    clicker->felineGraceButton = &button;
     clicker->cooldownFelineGraceGeneral = 1;
     clicker->cooldownFelineGraceHour = 0;
     clicker->cooldownFelineGraceMin = 0;
     clicker->cooldownFelineGraceSec = 5;
     StartWithTotal();
     EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(caption.text, "00:00:05");  // the saved time, shown by the one step
+    EXPECT_TRUE(button.interactable);
     EXPECT_EQ(clicker->cooldownFelineGraceGeneral, 0);
     EXPECT_EQ(clicker->bonusFelineGraceIsActive, 0);
 }
