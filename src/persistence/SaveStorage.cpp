@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,11 +27,19 @@ std::string FileSaveTextStore::Where(const std::string& name) const {
 SaveTextStore::Entry FileSaveTextStore::Read(const std::string& name) {
     const std::string path = Where(name);
     Entry entry;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe under the save's name must not hang the start of the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return entry;
         entry.status = Entry::Unreadable;
         entry.error = std::strerror(errno);
+        return entry;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        entry.status = Entry::Unreadable;
+        entry.error = "not a regular file";
+        ::close(fd);
         return entry;
     }
     // Read one byte past the largest save, so an oversized file is refused, not swallowed.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -410,6 +411,17 @@ TEST(PersistenceVariants, AnUnreadableSaveFileIsKeptAsideNotOverwritten) {
     EXPECT_TRUE(std::filesystem::is_directory(file.dir / "Save.json.corrupt-20260301-100000/inside"));
     file.scene->ReportQuit();
     EXPECT_NO_THROW(file.Stored());
+}
+
+TEST(PersistenceVariants, APipeUnderTheSaveNameIsKeptAsideWithoutWaitingOnIt) {
+    Harness<FileVariant> file;
+    ASSERT_EQ(::mkfifo((file.dir / "Save.json").c_str(), 0600), 0);
+    file.Load();
+    EXPECT_TRUE(std::filesystem::is_fifo(file.dir / "Save.json.corrupt-20260301-100000"));
+    EXPECT_NE(file.reports.str().find("not a regular file"), std::string::npos) << file.reports.str();
+    file.clicker->allClicks = 3;
+    file.scene->ReportQuit();
+    EXPECT_EQ(file.Stored().allClicks, 3);
 }
 
 }  // namespace
