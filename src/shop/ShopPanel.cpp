@@ -1,5 +1,7 @@
 #include "shop/ShopPanel.h"
 
+#include <limits>
+
 #include "core/Cat1.h"
 #include "core/Clicker.h"
 #include "platform/AnimationPlayer.h"
@@ -153,6 +155,9 @@ void ShopPanel::BonusButtonsUpdate() {
 void ShopPanel::LevelUp() {
     if (!controlCat) return;
     Cat1& cat = *controlCat;
+    // Only an edited save gets a cat this far; one more level would wrap to a negative one
+    // and turn the cat's income into a loss, so it is neither levelled nor charged.
+    if (cat.levelCat == std::numeric_limits<int>::max()) return;
     const double price = NumberFormat::RoundHalfEven(cat.costCat);
     if (Clicker::glbScore < price) {
         FillRing(notEngMonPref);
@@ -181,7 +186,13 @@ void ShopPanel::FillRing(const std::array<GameObject*, 7>& popups) { tempEngMonP
 
 void ShopPanel::StepRing(int& position) {
     if (position < 0 || position > 6) position = 0;
-    if (GameObject* shown = tempEngMonPref[position]) shown->SetActive(true);
+    if (GameObject* shown = tempEngMonPref[position]) {
+        // Cat and bonus purchases step the shared slots from positions of their own, so the
+        // popup due may still be up (already faded) from the other one; it starts over, or
+        // the press would get no answer.
+        if (shown->activeSelf()) shown->SetActive(false);
+        shown->SetActive(true);
+    }
     if (GameObject* hidden = tempEngMonPref[(position + 1) % 7]) hidden->SetActive(false);
     position = position + 1 > 6 ? 0 : position + 1;
 }

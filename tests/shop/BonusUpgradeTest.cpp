@@ -111,6 +111,40 @@ TEST_F(BonusUpgradeTest, BonusPurchasesStepTheirOwnRingPosition) {
     EXPECT_EQ(shop->nextShopPrefab, 2);
 }
 
+TEST_F(BonusUpgradeTest, APopupStillUpFromTheOtherKindOfPurchaseStartsOverForTheNextPress) {
+    // The two ring positions move together here, so each second press shows the popup the
+    // first one showed half a second earlier, by then faded and risen.
+    struct Case {
+        const char* what;
+        double balance;
+        bool catFirst;
+    } cases[] = {{"level-up, then upgrade", 1e6, true},
+                 {"upgrade, then level-up", 1e6, false},
+                 {"both too dear", 0.0, true}};
+    for (int slot = 0; slot < 3; ++slot) {
+        const Case& c = cases[slot];
+        cats[slot]->levelCat = 10;
+        Clicker::glbScore = c.balance;
+        Open(slot);
+        auto press = [&](bool cat) {
+            if (cat) shop->LevelUp();
+            else Buy(1);
+        };
+        GameObject& popup = *(c.balance > 0 ? bought : notEnough)[slot];
+        press(c.catFirst);
+        ASSERT_TRUE(popup.activeSelf()) << c.what;
+        const Vec2 start = popup.WorldPosition();
+        Frames(30);
+        ASSERT_TRUE(popup.activeSelf()) << c.what;
+        ASSERT_EQ(popup.GetComponent<Label>()->color.a, 0.0f) << c.what;
+
+        press(!c.catFirst);
+        EXPECT_TRUE(popup.activeSelf()) << c.what;
+        EXPECT_EQ(popup.GetComponent<Label>()->color.a, 0.99f) << c.what;
+        EXPECT_NEAR(popup.WorldPosition().y, start.y, 1e-5) << c.what;
+    }
+}
+
 TEST_F(BonusUpgradeTest, BonusWindowTextsForTheFifthCat) {
     cats[4]->levelCat = 20;
     Open(4);
