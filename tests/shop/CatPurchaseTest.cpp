@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "shop/ShopFixture.h"
 
@@ -74,6 +75,18 @@ TEST_F(CatPurchaseTest, PriceStopsAtTheCeilingAndStaysThere) {
     EXPECT_EQ(cats[4]->costCat, 1e19);
     EXPECT_EQ(Clicker::glbScore, 0.0);
     EXPECT_EQ(price->text, "Cost:10,000,000,000,000,000,000");
+}
+
+TEST_F(CatPurchaseTest, ACatAtTheHighestStorableLevelIsNeitherLevelledNorCharged) {
+    cats[4]->levelCat = std::numeric_limits<int>::max();
+    cats[4]->costCat = 1e19;
+    Clicker::glbScore = 1e19;
+    Open(4);
+    shop->LevelUp();
+    EXPECT_EQ(cats[4]->levelCat, std::numeric_limits<int>::max());
+    EXPECT_EQ(Clicker::glbScore, 1e19);
+    EXPECT_EQ(cats[4]->costCat, 1e19);
+    EXPECT_GT(cats[4]->dpsCatAfterBonuses, 0.0);
 }
 
 TEST_F(CatPurchaseTest, WindowShowsAnUnboughtCatAsQuestionMarksWithItsLevelAndPrice) {
