@@ -113,7 +113,7 @@ void BuildShopList(ScreenBuild& build, ShopScreenParts& parts) {
                               LayoutRect::At({0.0f, 0.5f}, {166.0f, 26.0f}, {300.0f, 48.0f}, {0.0f, 0.5f}),
                               "???", 34.0f, style::kText, TextAlign::Left, true);
         Label& level = Text(scene, "Level" + name, &row,
-                            LayoutRect::At({0.0f, 0.5f}, {166.0f, -28.0f}, {220.0f, 40.0f}, {0.0f, 0.5f}),
+                            LayoutRect::At({0.0f, 0.5f}, {166.0f, -28.0f}, {170.0f, 40.0f}, {0.0f, 0.5f}),
                             "", style::kSmallSize + 2.0f, style::kTextSoft, TextAlign::Left);
         Label& output = Text(scene, "Output" + name, &row,
                              LayoutRect::At({1.0f, 0.5f}, {-76.0f, -28.0f}, {250.0f, 40.0f}, {1.0f, 0.5f}),

@@ -80,6 +80,16 @@ TEST_F(ShopSceneTest, ANewPlayerTapsBuysTheFirstCatAndSeesItEarn) {
     EXPECT_EQ(LabelText("ShopList/0/Output0"), "1 PF/s");
 }
 
+TEST_F(ShopSceneTest, ARowsLevelAndOutputNeverRunIntoEachOther) {
+    // Long texts shrink to their boxes, so boxes side by side keep them apart.
+    for (int row = 0; row < 16; ++row) {
+        const std::string at = "ShopList/" + std::to_string(row) + "/";
+        const Rect level = scene_->FindAny(at + "Level" + std::to_string(row))->ScreenRect();
+        const Rect output = scene_->FindAny(at + "Output" + std::to_string(row))->ScreenRect();
+        EXPECT_LE(level.x + level.w, output.x) << row;
+    }
+}
+
 TEST_F(ShopSceneTest, TheBackKeyClosesTheBonusWindowThenTheCatWindowThenThePanel) {
     Cat(0).levelCat = 10;
     OpenShop();
