@@ -99,9 +99,9 @@ void Clicker::Start() {
     }
     if (cooldownPFPotGeneral != 0) StartCoroutine(PFPotTimerCour());
     RealDpsCalc();
-    SetText(moneyTab, localMoney + nfi.Format(glbScore));
+    ShowAmount(moneyTab, balanceText_, localMoney, glbScore);
     tempoFinalRealAllCatsDps = ShownIncome();
-    SetText(dpsTab, localDPS + nfi.Format(tempoFinalRealAllCatsDps));
+    ShowAmount(dpsTab, incomeText_, localDPS, tempoFinalRealAllCatsDps);
 }
 
 Routine Clicker::DpsPerSec() {
@@ -111,11 +111,19 @@ Routine Clicker::DpsPerSec() {
         glbScore = x + glbScore;
         if (glbScore >= kCeiling) glbScore = kCeiling;
         RealDpsCalc();
-        SetText(moneyTab, localMoney + nfi.Format(glbScore));
+        ShowAmount(moneyTab, balanceText_, localMoney, glbScore);
         // The income shown is the one the last frame computed.
-        SetText(dpsTab, localDPS + nfi.Format(tempoFinalRealAllCatsDps));
+        ShowAmount(dpsTab, incomeText_, localDPS, tempoFinalRealAllCatsDps);
         co_await WaitSeconds{0.1};
     }
+}
+
+void Clicker::ShowAmount(Label* label, std::string& buffer, const std::string& prefix,
+                         double amount) {
+    if (!label) return;
+    buffer.assign(prefix);
+    nfi.AppendTo(buffer, amount);
+    label->text = buffer;  // reuses the label's storage when it is large enough
 }
 
 void Clicker::Update() { tempoFinalRealAllCatsDps = ShownIncome(); }

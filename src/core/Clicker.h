@@ -72,6 +72,11 @@ private:
     Routine FelineGraceTimerCour();
     Routine PFPotTimerCour();
     double ShownIncome() const;
+    // Writes a prefix and an amount on a label, composed in a kept buffer so that the
+    // income tick allocates nothing once the texts have reached their length.
+    void ShowAmount(Label* label, std::string& buffer, const std::string& prefix, double amount);
+
+    std::string balanceText_, incomeText_;
 
     // Which countdown routine is the current one; an older one stops at its next step.
     int graceRun_ = 0;

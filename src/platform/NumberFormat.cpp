@@ -34,11 +34,10 @@ void TruncatedDigits(double value, char* digits, int count, int& exponent) {
         for (int i = count; i < 31; ++i)
             if (buf[i + 1] != '0') mayHaveCarried = false;  // +1 skips the decimal point
     const char* text = buf;
-    std::string exact;
+    char exact[800];
     if (mayHaveCarried) {
-        exact.resize(800);
-        std::snprintf(exact.data(), exact.size(), "%.770e", value);
-        text = exact.c_str();
+        std::snprintf(exact, sizeof exact, "%.770e", value);
+        text = exact;
         exponent = std::atoi(std::strchr(text, 'e') + 1);
     }
     digits[0] = text[0];
@@ -59,15 +58,51 @@ bool IncrementDigits(char* digits, int count) {
     return true;
 }
 
+// Digits on the stack, so that formatting allocates nothing but its output. The largest
+// double has 309 integer digits; with at most kMaxDecimals decimals and a carry, 512 is
+// more than enough for every branch below.
+constexpr int kMaxDecimals = 99;
+struct DigitBuffer {
+    char data[512];
+    size_t count = 0;
+    void push_back(char c) { data[count++] = c; }
+    void assign(size_t n, char c) {
+        std::memset(data, c, n);
+        count = n;
+    }
+    void insertZeros(size_t n) {
+        std::memmove(data + n, data, count);
+        std::memset(data, '0', n);
+        count += n;
+    }
+    char& back() { return data[count - 1]; }
+    size_t size() const { return count; }
+    const char* begin() const { return data; }
+    const char* end() const { return data + count; }
+    char operator[](size_t i) const { return data[i]; }
+};
+
 }  // namespace
 
 std::string NumberFormat::Format(double value) const {
+    std::string out;
+    AppendTo(out, value);
+    return out;
+}
+
+void NumberFormat::AppendTo(std::string& out, double value) const {
     // Non-finite values cannot come from the game's arithmetic (caps keep amounts finite),
     // but a label must never show garbage: the culture's own symbols.
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-\u221E" : "\u221E";
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-\u221E" : "\u221E";
+        return;
+    }
 
-    const int decimals = decimalDigits < 0 ? 0 : decimalDigits;
+    const int decimals = decimalDigits < 0 ? 0 : (decimalDigits > kMaxDecimals ? kMaxDecimals : decimalDigits);
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
 
@@ -91,20 +126,19 @@ std::string NumberFormat::Format(double value) const {
     // 2. Round to `decimals` places, a half going away from zero. The digits are exact now,
     // so looking at the first dropped digit is enough.
     const int kept = intDigits + decimals;  // digits of sig that stay (may be <= 0 or > 15)
-    std::string body;  // integer digits then decimals, without separators
+    DigitBuffer body;  // integer digits then decimals, without separators
     if (kept <= 0) {
         body.assign(static_cast<size_t>(1 + decimals), '0');
         if (kept == 0 && digitAt(0) >= 5) body.back() = '1';
     } else {
-        body.reserve(static_cast<size_t>(kept) + 1);
         for (int i = 0; i < kept; ++i) body.push_back(static_cast<char>('0' + digitAt(i)));
         int integerDigits = intDigits;
-        if (digitAt(kept) >= 5 && IncrementDigits(body.data(), kept)) {
+        if (digitAt(kept) >= 5 && IncrementDigits(body.data, kept)) {
             body.push_back('0');  // 99.96 -> 100.0: one more digit before the point
             ++integerDigits;
         }
         // Below one the integer part is a single "0".
-        if (integerDigits <= 0) body.insert(0, static_cast<size_t>(1 - integerDigits), '0');
+        if (integerDigits <= 0) body.insertZeros(static_cast<size_t>(1 - integerDigits));
     }
     const size_t integerLength = body.size() - static_cast<size_t>(decimals);
 
@@ -112,8 +146,6 @@ std::string NumberFormat::Format(double value) const {
     for (char c : body)
         if (c != '0') allZero = false;
 
-    std::string out;
-    out.reserve(body.size() + body.size() / 3 + 2);
     // A value that shows as zero shows without a sign.
     if (negative && !allZero) out.push_back('-');
     for (size_t i = 0; i < integerLength; ++i) {
@@ -122,9 +154,8 @@ std::string NumberFormat::Format(double value) const {
     }
     if (decimals > 0) {
         out.push_back('.');
-        out.append(body, integerLength, std::string::npos);
+        out.append(body.begin() + integerLength, body.end());
     }
-    return out;
 }
 
 double NumberFormat::RoundHalfEven(double value) {

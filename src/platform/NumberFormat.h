@@ -13,6 +13,9 @@ public:
 
     // Formats with the current settings (decimalDigits 0 is what the game uses).
     std::string Format(double value) const;
+    // The same, appended to `out`; allocates only when `out` has to grow. Decimal digits
+    // beyond 99 are not shown.
+    void AppendTo(std::string& out, double value) const;
 
     // Whole-currency rounding: to the nearest whole number, a half going to the even one.
     static double RoundHalfEven(double value);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "platform/ContentError.h"
 
@@ -31,7 +32,9 @@ void WriteTextFileAtomically(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string temp = (dir / ("." + target.filename().string() + ".tmp")).string();
+    // One temporary name per process, so two games on one data directory cannot collide.
+    const std::string temp =
+        (dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp")).string();
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail("cannot create", temp);
@@ -48,8 +51,11 @@ void WriteTextFileAtomically(const std::string& path, const std::string& text) {
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int saved = errno;
+    const bool synced = ::fsync(fd) == 0;
+    int saved = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!closed && synced) saved = errno;
+    if (!synced || !closed) {
         ::unlink(temp.c_str());
         errno = saved;
         Fail("cannot flush", temp);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -7,6 +8,7 @@
 
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "platform/Label.h"
 #include "platform/Scene.h"
 
 // A counting pass-through for the whole test binary: it counts only while a test asks it to.
@@ -59,6 +61,43 @@ TEST(IncomeAllocation, OutputTotalAllocatesNothing) {
     std::string big(100, 'x');
     gCounting = false;
     EXPECT_GE(gAllocations.load(), 1);
+}
+
+// The whole income step, labels included: a frame in which the tick runs allocates no more
+// than a frame in which it does not.
+TEST(IncomeAllocation, IncomeStepWithItsLabelsAllocatesNothing) {
+    Scene scene{Services{}};
+    auto& core = scene.Create("Clicker");
+    auto& clicker = core.AddComponent<Clicker>();
+    clicker.moneyTab = &scene.Create("Balance").AddComponent<Label>();
+    clicker.dpsTab = &scene.Create("Income").AddComponent<Label>();
+    for (int i = 0; i < 16; ++i) {
+        auto& o = scene.Create("Cat" + std::to_string(i + 1));
+        auto& cat = o.AddComponent<Cat1>();
+        cat.dpsCat = 10.0 * (i + 1);
+        cat.levelCat = i;
+        clicker.allCats[i] = &o;
+    }
+    Clicker::glbScore = 1e12;  // the balance text keeps its length for the whole test
+    scene.Load();
+    for (int i = 0; i < 12; ++i) scene.Frame(1.0 / 60);  // two ticks: the texts have their length
+
+    long fewest = -1, most = -1;
+    int ticks = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::string before = clicker.moneyTab->text;
+        gAllocations = 0;
+        gCounting = true;
+        scene.Frame(1.0 / 60);
+        gCounting = false;
+        if (clicker.moneyTab->text != before) ++ticks;
+        const long n = gAllocations.load();
+        fewest = fewest < 0 ? n : std::min(fewest, n);
+        most = std::max(most, n);
+    }
+    EXPECT_GE(ticks, 9);           // the tick really ran in some of the counted frames
+    EXPECT_EQ(most, fewest);       // and cost no allocation of its own
+    Clicker::glbScore = 0.0;
 }
 
 }  // namespace
