@@ -7,19 +7,11 @@
 #include "platform/AnimationPlayer.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
+#include "support/Clips.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-void AddClip(AnimationPlayer& player, const std::string& name, float duration,
-             const std::string& endOperation = {}) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->duration = duration;
-    if (!endOperation.empty()) clip->events.push_back({duration, endOperation});
-    player.AddClip(clip);
-}
 
 // The picture window as the screen authors it: its opening clip chooses the picture, both
 // closing clips end in WindowClose.

@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "shell/ButtonShop.h"
 #include "shop/ShopPanelButtonsActive.h"
+#include "support/Clips.h"
 
 // Reads the menu's private press counter.
 struct ButtonShopProbe {
@@ -20,15 +21,6 @@ struct ButtonShopProbe {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-void AddClip(AnimationPlayer& player, const std::string& name, float duration,
-             const std::string& endOperation = {}) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->duration = duration;
-    if (!endOperation.empty()) clip->events.push_back({duration, endOperation});
-    player.AddClip(clip);
-}
 
 // The menu bar, four panels with their own instances, the cat and bonus windows, the pot
 // window and a two-row list, wired as the screen wires them.

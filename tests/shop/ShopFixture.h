@@ -21,6 +21,7 @@
 #include "platform/TranslationTable.h"
 #include "shop/NotEnoughMoneyToBuy.h"
 #include "shop/ShopPanel.h"
+#include "support/Clips.h"
 
 namespace shoptest {
 
@@ -52,16 +53,6 @@ inline const char* kPhrases = R"({
   "NameOfBonus1": "Bonus1 ", "NameOfBonus5": "Bonus5 ",
   "BonusDescription1": "Desc1 ", "BonusDescription5": "Desc5 "
 })";
-
-// A clip with no tracks, optionally ending in one operation.
-inline void AddClip(AnimationPlayer& player, const std::string& name, float duration,
-                    const std::string& endOperation = {}) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->duration = duration;
-    if (!endOperation.empty()) clip->events.push_back({duration, endOperation});
-    player.AddClip(clip);
-}
 
 struct ShopFixture : ::testing::Test {
     std::string langDir = WriteLang(
