@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/sdl/Audio.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/Window.h"
@@ -29,8 +30,8 @@ const char* kNoDisplay =
 // Frames of a script: fixed steps, drawn to the window (if any) at about 60 per second.
 class Host : public ScriptHost {
 public:
-    Host(Scene& scene, Display& display, bool windowed)
-        : scene_(scene), display_(display), windowed_(windowed) {}
+    Host(Scene& scene, Display& display, bool windowed, MusicPlayer* music)
+        : scene_(scene), display_(display), windowed_(windowed), music_(music) {}
 
     void RunFrame(double dt) override {
         if (windowed_ && !display_.PumpEvents(scene_)) {
@@ -38,6 +39,7 @@ public:
             return;
         }
         scene_.Frame(dt);
+        if (music_) music_->Follow(scene_);
         if (windowed_ && Clock::now() - lastShown_ >= kFrameInterval) Show();
     }
     void SaveScreenshot(const std::string& path) override {
@@ -57,18 +59,20 @@ private:
     Scene& scene_;
     Display& display_;
     bool windowed_;
+    MusicPlayer* music_;
     bool closed_ = false;
     Clock::time_point lastShown_{};
 };
 
 // Play with a window: real elapsed time per frame, until the window closes.
-void PlayInteractively(Scene& scene, Display& display) {
+void PlayInteractively(Scene& scene, Display& display, MusicPlayer* music) {
     auto last = Clock::now();
     while (display.PumpEvents(scene)) {
         const auto start = Clock::now();
         const double dt = std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds);
         last = start;
         scene.Frame(dt);
+        if (music) music->Follow(scene);
         display.Draw(scene);
         display.Present();
         // Vsync may not hold the loop back (Xvfb has none): don't spin faster than 60 fps.
@@ -157,7 +161,10 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
         display->SaveScreenshot(*options.screenshotOnExit);
     };
 
-    Host host(*scene, *display, !options.headless);
+    // Music only with a window: a headless run is automation and stays off the sound card.
+    std::unique_ptr<MusicPlayer> music;
+    if (!options.headless) music = std::make_unique<MusicPlayer>();
+    Host host(*scene, *display, !options.headless, music.get());
     if (options.script) {
         ScriptRunner runner(*scene, host, options.frameTime, std::cout);
         try {
@@ -174,7 +181,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     } else if (options.headless) {
         host.RunFrame(options.frameTime);
     } else {
-        PlayInteractively(*scene, *display);
+        PlayInteractively(*scene, *display, music.get());
     }
     scene->ReportQuit();
     screenshotOnExit();
