@@ -73,7 +73,8 @@ void MusicPlayer::Follow(const Scene& scene) {
         });
     }
     float target = 0.0f;
-    if (source_ && source_->playing && !source_->mute && source_->enabled &&
+    // A paused game (in the background, or the window minimised) falls quiet too.
+    if (!scene.paused() && source_ && source_->playing && !source_->mute && source_->enabled &&
         source_->gameObject().activeInHierarchy() && !source_->gameObject().destroyed()) {
         // The comparisons keep a NaN volume out.
         target = source_->volume > 0.0f ? std::min(source_->volume, 1.0f) : 0.0f;
