@@ -6,6 +6,6 @@
 
 void Image::SetNativeSize() {
     if (picture.empty()) return;
-    const std::string path = scene().services().contentDirectory + "/pictures/" + picture;
+    const std::string path = PicturePath(scene().services().contentDirectory, picture);
     if (auto size = SvgNativeSize(path)) gameObject().rect.size = *size;
 }

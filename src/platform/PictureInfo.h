@@ -4,6 +4,11 @@
 
 #include "platform/Math.h"
 
+// Where a picture named in an Image lives: below the content directory's pictures/.
+inline std::string PicturePath(const std::string& contentDirectory, const std::string& picture) {
+    return contentDirectory + "/pictures/" + picture;
+}
+
 // The declared size (width/height attributes, else the viewBox) of an SVG picture file, in
 // pixels; nullopt when the file cannot be read or declares no size. Results are cached.
 std::optional<Vec2> SvgNativeSize(const std::string& path);

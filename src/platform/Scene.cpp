@@ -362,24 +362,24 @@ bool InsideClips(const GameObject& o, Vec2 p) {
 }
 }  // namespace
 
-Button* Scene::HitTest(Vec2 point) const {
+const GameObject* Scene::TopmostTargetAt(Vec2 point, bool withScrollViews) const {
     const GameObject* top = nullptr;
     ForEachObject([&](GameObject& o) {
-        if (!IsPointerTarget(o) || !IsDrawn(o)) return;
+        const bool target = IsPointerTarget(o) || (withScrollViews && o.GetComponent<ScrollView>());
+        if (!target || !IsDrawn(o)) return;
         if (o.ScreenRect().Contains(point) && InsideClips(o, point)) top = &o;
     });
-    for (const GameObject* o = top; o; o = o->parent())
+    return top;
+}
+
+Button* Scene::HitTest(Vec2 point) const {
+    for (const GameObject* o = TopmostTargetAt(point, false); o; o = o->parent())
         if (auto* button = o->GetComponent<Button>()) return button;
     return nullptr;
 }
 
 ScrollView* Scene::ScrollViewAt(Vec2 point) const {
-    const GameObject* top = nullptr;
-    ForEachObject([&](GameObject& o) {
-        if (!(IsPointerTarget(o) || o.GetComponent<ScrollView>()) || !IsDrawn(o)) return;
-        if (o.ScreenRect().Contains(point) && InsideClips(o, point)) top = &o;
-    });
-    for (const GameObject* o = top; o; o = o->parent())
+    for (const GameObject* o = TopmostTargetAt(point, true); o; o = o->parent())
         if (auto* view = o->GetComponent<ScrollView>()) return view;
     return nullptr;
 }

@@ -100,6 +100,8 @@ private:
     };
 
     void CollectActive(GameObject& object, std::vector<GameObject*>& out) const;
+    // The last-drawn pointer target under `point` (optionally counting scroll views too).
+    const GameObject* TopmostTargetAt(Vec2 point, bool withScrollViews) const;
     void RunStarts(const std::vector<GameObject*>& active);
     void ProcessInput();
     void RunRoutines();

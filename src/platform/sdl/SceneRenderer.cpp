@@ -126,7 +126,7 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
 
     std::string path;
     if (!image.picture.empty()) {
-        path = scene.services().contentDirectory + "/pictures/" + image.picture;
+        path = PicturePath(scene.services().contentDirectory, image.picture);
         if (image.preserveAspect) {
             if (auto native = SvgNativeSize(path); native && native->x > 0 && native->y > 0) {
                 const float k = std::min(dest.w / native->x, dest.h / native->y);
