@@ -33,7 +33,7 @@ void SaveLoadCommon::Report(const std::string& line) {
 
 void SaveLoadCommon::Awake() {
     keeper_ = PrepareStore();
-    // The components of the other Parts are looked up once they are on the screen; until
+    // The other subsystems' components are looked up once they are on the screen; until
     // then their saved values stay in `sv`.
     mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
     if (mainScript) {
