@@ -78,6 +78,14 @@ void BuildMenuPanels(ScreenBuild& build, ShopScreenParts& parts) {
             scene, std::string(entry.name) + "Close", &card,
             LayoutRect::At({1.0f, 1.0f}, {-50.0f, -46.0f}, {68.0f, 68.0f}), "close.svg");
 
+        // Panels whose content comes later show their emblem softly, not a bare card.
+        if (k > 0) {
+            GameObject& emblem = authoring::Picture(
+                scene, std::string(entry.name) + "Emblem", &body,
+                LayoutRect::At({0.5f, 0.5f}, {0.0f, -30.0f}, {320.0f, 320.0f}), kMenuButtons[k].icon);
+            emblem.GetComponent<Image>()->color = Color{1, 1, 1, 0.22f};
+        }
+
         parts.panels[k] = &panel;
         parts.panelMenus[k] = &own;
         parts.panelCloseButtons[k] = &close;
