@@ -3,6 +3,8 @@
 #include "platform/AnimationPlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
 
 int BonusPicSpriteChanger::changeSprite = 0;
 
@@ -15,6 +17,13 @@ void BonusPicSpriteChanger::PictureChange() {
     }
     panelPic->SetActive(true);
     if (auto* player = panelPic->GetComponent<AnimationPlayer>()) player->Play("BonusPicChild");
+}
+
+void BonusPicSpriteChanger::Update() {
+    if (!scene().input().BackKeyDown()) return;
+    auto* own = gameObject().GetComponent<AnimationPlayer>();
+    if (own && own->isPlaying() && own->currentClip() == "BonusPicCLoseParent") return;  // closing already
+    OnClick();
 }
 
 void BonusPicSpriteChanger::OnClick() {

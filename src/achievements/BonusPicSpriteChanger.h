@@ -14,6 +14,9 @@ public:
     static int changeSprite;
     std::array<std::string, 17> allBonusPics{};
 
+    // The window covers the whole screen, so the back key closes it first, like a tap.
+    void Update() override;
+
     void PictureChange();
     void OnClick();
     void WindowClose();

@@ -9,6 +9,7 @@
 #include "scene/Authoring.h"
 #include "scene/ShopClips.h"
 #include "scene/ShopScreenParts.h"
+#include "shell/ButtonShop.h"
 #include "shop/BonusShopOpen.h"
 #include "shop/ButtShop2.h"
 #include "shop/NewShopWindow.h"
@@ -335,6 +336,7 @@ void BuildPictureWindow(ScreenBuild& build, ShopScreenParts& parts) {
 
     parts.shopPanel->BonusPicture = &window;
     parts.shopPanel->BonusPictureAnim = &player;
+    parts.menu->objPictureWindow = &window;
     picture.SetActive(false);
     window.SetActive(false);
     build.pictureWindow = &window;

@@ -37,6 +37,7 @@ public:
     GameObject* objPanDonatPot = nullptr;
     GameObject* objPanShopWindow = nullptr;
     GameObject* objBonusPanelShop = nullptr;
+    GameObject* objPictureWindow = nullptr;  // takes the back key while it is shown
     AnimationPlayer* anim = nullptr;
     // Looked up when the component starts.
     AnimationPlayer* objPanShopAnimator = nullptr;

@@ -62,6 +62,8 @@ void ShopPanel::LookUpElements() {
 
 void ShopPanel::Update() {
     if (!scene().input().BackKeyDown()) return;
+    // The picture window lies over the cat window and takes the back key itself.
+    if (BonusPicture && BonusPicture->activeInHierarchy()) return;
     const bool bonusShown = newPanel && newPanel->activeInHierarchy();
     if (!bonusShown) {
         if (ShopPanelObjAnim) ShopPanelObjAnim->Play("CloseShop");

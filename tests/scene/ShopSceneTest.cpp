@@ -131,7 +131,7 @@ TEST_F(ShopSceneTest, AMenuPressClosesTheOpenWindowsAndSwitchesPanels) {
     EXPECT_FALSE(Shown("BonusWindow"));
 }
 
-TEST_F(ShopSceneTest, BuyingTheSecretPictureShowsItAndATapClosesIt) {
+TEST_F(ShopSceneTest, BuyingTheSecretPictureShowsItAndATapOrTheBackKeyClosesIt) {
     Cat(2).levelCat = 100;
     Cat(1).levelCat = 1;
     Cat(0).levelCat = 1;
@@ -160,6 +160,21 @@ TEST_F(ShopSceneTest, BuyingTheSecretPictureShowsItAndATapClosesIt) {
     Run(0.8);
     EXPECT_TRUE(Shown("PicturePanel"));
     EXPECT_FALSE(Shown("BonusWindow"));
+
+    // The back key closes the picture first and leaves what lies beneath; then the cat
+    // window, then the panel.
+    Back();
+    Run(0.5);
+    EXPECT_FALSE(Shown("PictureWindow"));
+    EXPECT_TRUE(Shown("CatWindow"));
+    EXPECT_TRUE(Shown("ShopList"));
+    Back();
+    Run(0.5);
+    EXPECT_FALSE(Shown("CatWindow"));
+    EXPECT_TRUE(Shown("ShopList"));
+    Back();
+    Run(0.7);
+    EXPECT_FALSE(Shown("ShopList"));
 }
 
 TEST_F(ShopSceneTest, BoughtCatsAndTheirPricesComeBackAfterQuitAndRestart) {
