@@ -5,6 +5,8 @@
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 #include "core/Cat1.h"
 #include "core/Clicker.h"
@@ -58,9 +60,29 @@ void SaveLoadCommon::LoadTheGame() {
     Report(loaded.report);
     // A refused record was checked as a whole before anything was written: nothing of it
     // is applied and the game starts as on a first run (or from the backup).
-    if (!loaded.record) return;
+    if (!loaded.record) {
+        newGame_ = true;
+        return;
+    }
     sv = std::move(*loaded.record);
     ApplyRecord();
+}
+
+// A new game's first save: the fields of components that are not on the screen yet take
+// the values those components start with, not the record's defaults. The record's default
+// for an achievement flag is 1, "claimed", and 0 taps would leave every catnip row waiting
+// for none, so saving the defaults would hand a new player all of both once they arrive.
+void SaveLoadCommon::FillNewGameFields() {
+    ForEachSaveField(sv, [](std::string_view key, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)
+            if (key.starts_with("getAchiev")) field = 0;  // nothing claimed yet
+    });
+    sv.needTapsFor2Button = startingTapsNeeded[0];
+    sv.needTapsFor3Button = startingTapsNeeded[1];
+    sv.needTapsFor4Button = startingTapsNeeded[2];
+    sv.needTapsFor5Button = startingTapsNeeded[3];
+    sv.needTapsFor6Button = startingTapsNeeded[4];
+    sv.needTapsFor7Button = startingTapsNeeded[5];
 }
 
 void SaveLoadCommon::ApplyRecord() {
@@ -128,6 +150,10 @@ void SaveLoadCommon::ComputeOfflineBonus() {
 }
 
 void SaveLoadCommon::CollectRecord() {
+    if (newGame_) {
+        FillNewGameFields();
+        newGame_ = false;
+    }
     // rateUsWasPressedYes and allTutIsCompl keep their loaded values until their components exist.
     if (mainScript) {
         sv.musicIsOff = mainScript->musicIsOff;
@@ -172,7 +198,22 @@ void SaveLoadCommon::CollectRecord() {
         }
     }
 
-    // The catnip ladder, the achievement flags and the bonus shop's counts: kept as loaded.
+    // The catnip ladder and the achievement flags: kept as loaded. The bonus shop, which
+    // counts cats and upgrades as they are first bought, is not on the screen yet: its
+    // counts follow the cats meanwhile (never lowered, a level only grows and an upgrade
+    // is bought once), so its statistics are whole when it arrives.
+    if (anyCat) {
+        int catsBought = 0;
+        int upgradesBought = 0;
+        for (int i = 0; i < kSavedCats; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            catsBought += sv.levelCat[at] != 0 ? 1 : 0;
+            upgradesBought += (sv.firstBonus[at] == 2 ? 1 : 0) + (sv.secondBonus[at] == 10 ? 1 : 0) +
+                              (sv.thirdBonus[at] == 10 ? 1 : 0) + (sv.fourBonus[at] == 1 ? 1 : 0);
+        }
+        sv.unlockAllCatCount = std::max(sv.unlockAllCatCount, catsBought);
+        sv.unlockAllUpgrCount = std::max(sv.unlockAllUpgrCount, upgradesBought);
+    }
     if (const LocalClock* clock = scene().services().clock) {
         const LocalDateTime now = clock->Now();
         sv.date = {now.year, now.month, now.day, now.hour, now.minute};

@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "core/Cat1.h"
 #include "core/Clicker.h"
@@ -91,6 +93,7 @@ struct Harness {
         save->audioManagerPan = &audio;
         save->musicOffButton = &musicButton;
         save->reportStream = &reports;
+        save->startingTapsNeeded = {11, 22, 33, 44, 55, 66};
     }
     void Load() {
         Build();
@@ -289,6 +292,7 @@ TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLi
     EXPECT_EQ(this->save->sv, SaveToFile{});
 
     this->cats[4]->levelCat = 2;
+    this->cats[4]->firstBonus = 2;
     this->clicker->allClicks = 17;
     this->scene->ReportQuit();
     const SaveToFile stored = this->Stored();
@@ -296,17 +300,37 @@ TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLi
     ASSERT_EQ(stored.levelCat.size(), 16u);
     EXPECT_EQ(stored.levelCat[4], 2);
     EXPECT_EQ(stored.costCat[15], 160.0);
-    EXPECT_EQ(stored.firstBonus, std::vector<int>(16, 1));
     EXPECT_EQ(stored.date, (std::array<int, 5>{2026, 3, 1, 10, 0}));
-    EXPECT_EQ(stored.getAchiev46, 1);
+    // Parts of the game not on this screen are saved as a new player has them: no
+    // achievement claimed (the record's default says claimed), the authored catnip
+    // counters, and the cats and upgrades bought so far.
+    EXPECT_EQ(stored.getAchiev1, 0);
+    EXPECT_EQ(stored.getAchiev46, 0);
+    EXPECT_EQ(stored.needTapsFor2Button, 11);
+    EXPECT_EQ(stored.needTapsFor7Button, 66);
+    EXPECT_EQ(stored.unlockAllCatCount, 1);
+    EXPECT_EQ(stored.unlockAllUpgrCount, 1);
 
-    // Every field: the live values where the screen has them, the defaults where it has not.
+    // Every field: the live values where the screen has them, a new game's where it has not.
     SaveToFile expected;
+    ForEachSaveField(expected, [](std::string_view key, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)
+            if (key.starts_with("getAchiev")) field = 0;
+    });
+    expected.needTapsFor2Button = 11;
+    expected.needTapsFor3Button = 22;
+    expected.needTapsFor4Button = 33;
+    expected.needTapsFor5Button = 44;
+    expected.needTapsFor6Button = 55;
+    expected.needTapsFor7Button = 66;
+    expected.unlockAllCatCount = 1;
+    expected.unlockAllUpgrCount = 1;
     expected.allClicks = 17;
     expected.dpsPerClickMain = this->clicker->dpsPerClickMain;
     expected.levelCat.assign(16, 0);
     expected.levelCat[4] = 2;
     expected.firstBonus.assign(16, 1);
+    expected.firstBonus[4] = 2;
     expected.secondBonus.assign(16, 1);
     expected.thirdBonus.assign(16, 1);
     expected.fourBonus.assign(16, 0);
