@@ -187,11 +187,17 @@ std::string Judge(const SaveTextStore::Entry& entry, std::optional<SaveToFile>* 
 SaveKeeper::Loaded SaveKeeper::Load() {
     Loaded result;
     const SaveTextStore::Entry main = store_.Read(main_);
-    if (main.status == SaveTextStore::Entry::Missing) return result;
-    const std::string why = Judge(main, &result.record);
-    if (why.empty()) return result;
-
-    std::string report = "purrflux: the saved game " + store_.Where(main_) + " was not loaded (" + why + ")";
+    std::string report;
+    if (main.status == SaveTextStore::Entry::Missing) {
+        // No save but a backup: the last run loaded that backup in place of a bad save and
+        // ended before saving. Starting afresh would soon write the new game over it.
+        if (store_.Read(backupName()).status == SaveTextStore::Entry::Missing) return result;
+        report = "purrflux: no saved game at " + store_.Where(main_);
+    } else {
+        const std::string why = Judge(main, &result.record);
+        if (why.empty()) return result;
+        report = "purrflux: the saved game " + store_.Where(main_) + " was not loaded (" + why + ")";
+    }
     const auto putAside = [&](const std::string& name) {
         try {
             report += "; kept it as " + PutAside(name);
@@ -201,7 +207,7 @@ SaveKeeper::Loaded SaveKeeper::Load() {
                       "), so this run will not save over it";
         }
     };
-    putAside(main_);
+    if (main.status != SaveTextStore::Entry::Missing) putAside(main_);
 
     const std::string backup = backupName();
     const SaveTextStore::Entry kept = store_.Read(backup);

@@ -72,6 +72,20 @@ TYPED_TEST(SaveStorageTest, WithoutABackupABadRecordMeansANewGame) {
     EXPECT_NE(loaded.report.find("starting a new game"), std::string::npos) << loaded.report;
 }
 
+TYPED_TEST(SaveStorageTest, ABackupLoadedInPlaceOfABadSaveIsStillThereNextRun) {
+    const std::string good = SaveToJson(DistinctRecord(1));
+    this->entries.Put(this->backup, good);
+    this->entries.Put(this->main, "bad");
+    ASSERT_TRUE(this->keeper.Load().record);
+    // That run ended before it saved: the next one finds no save, only the backup.
+    const SaveKeeper::Loaded again = this->keeper.Load();
+    ASSERT_TRUE(again.record);
+    EXPECT_EQ(*again.record, DistinctRecord(1));
+    EXPECT_NE(again.report.find("loaded the backup"), std::string::npos) << again.report;
+    this->keeper.Store(SaveToJson(DistinctRecord(2)));
+    EXPECT_EQ(this->entries.Get(this->backup), good);
+}
+
 TYPED_TEST(SaveStorageTest, AnAsideNameInUseIsNeverOverwritten) {
     this->entries.Put(this->aside, "older");
     this->entries.Put(this->aside + "-2", "old");
