@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
@@ -41,28 +42,31 @@ GameObject& Scene::Create(const std::string& name, GameObject* parent, const Lay
 }
 
 namespace {
-GameObject* FindIn(const GameObject& from, const std::string& name, bool activeOnly) {
-    for (auto* c : from.children()) {
+// Depth first: the first object named parts[i] below `at` under which the rest of the path
+// is found too, so "A/B" reaches a B below any A, not only below the first A.
+GameObject* FindPathFrom(const GameObject& at, const std::vector<std::string>& parts, std::size_t i,
+                         bool activeOnly) {
+    for (auto* c : at.children()) {
         if (c->destroyed()) continue;
         if (activeOnly && !c->activeSelf()) continue;
-        if (c->name() == name) return c;
-        if (auto* f = FindIn(*c, name, activeOnly)) return f;
+        if (c->name() == parts[i]) {
+            if (i + 1 == parts.size()) return c;
+            if (auto* f = FindPathFrom(*c, parts, i + 1, activeOnly)) return f;
+        }
+        if (auto* f = FindPathFrom(*c, parts, i, activeOnly)) return f;
     }
     return nullptr;
 }
 
 GameObject* FindPath(const GameObject& root, const std::string& path, bool activeOnly) {
-    const GameObject* at = &root;
-    std::stringstream parts(path);
-    std::string part;
-    GameObject* found = nullptr;
-    while (std::getline(parts, part, '/')) {
+    std::vector<std::string> parts;
+    std::stringstream in(path);
+    for (std::string part; std::getline(in, part, '/');) {
         if (part.empty()) return nullptr;
-        found = FindIn(*at, part, activeOnly);
-        if (!found) return nullptr;
-        at = found;
+        parts.push_back(part);
     }
-    return found;
+    if (parts.empty() || path.back() == '/') return nullptr;
+    return FindPathFrom(root, parts, 0, activeOnly);
 }
 }  // namespace
 

@@ -47,6 +47,24 @@ TEST(LayoutTest, WorldPositionAndReparentKeepingPosition) {
     EXPECT_EQ(scene.Find("B/A"), &a);
 }
 
+TEST(SceneFindTest, APathReachesItsLastNameBelowAnyObjectOfTheFirst) {
+    Scene scene{Services{}};
+    auto& first = scene.Create("Row");
+    scene.Create("Label", &first);
+    auto& second = scene.Create("Row");
+    auto& deep = scene.Create("Inner", &second);
+    auto& price = scene.Create("Price", &deep);
+    EXPECT_EQ(scene.Find("Row/Price"), &price);  // the first Row has none
+    EXPECT_EQ(scene.Find("Row/Inner/Price"), &price);
+    EXPECT_EQ(scene.Find("Price"), &price);
+    EXPECT_EQ(scene.Find("Row/Nothing"), nullptr);
+    EXPECT_EQ(scene.Find("Row/"), nullptr);
+    EXPECT_EQ(scene.Find(""), nullptr);
+    second.SetActive(false);
+    EXPECT_EQ(scene.Find("Row/Price"), nullptr);
+    EXPECT_EQ(scene.FindAny("Row/Price"), &price);
+}
+
 struct HitFixture : ::testing::Test {
     Scene scene{Services{}};
     Button* back = nullptr;
