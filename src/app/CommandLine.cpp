@@ -77,8 +77,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.seed = seed;
         } else if (option == "--frame-time") {
             const std::string v = value();
-            if (!Parse(v, cl.frameTime) || cl.frameTime <= 0.0 || cl.frameTime > 1.0)
-                throw CommandLineError("--frame-time: '" + v + "' is not a number of seconds above 0 and at most 1");
+            // At least a ten-thousandth of a second, so that even the longest wait is a
+            // countable number of frames.
+            if (!Parse(v, cl.frameTime) || !(cl.frameTime >= 0.0001) || cl.frameTime > 1.0)
+                throw CommandLineError("--frame-time: '" + v + "' is not a number of seconds from 0.0001 to 1");
         } else if (option == "--lang") {
             const std::string v = value();
             if (!TranslationTable::IsKnownLanguage(v))

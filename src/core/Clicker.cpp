@@ -1,5 +1,6 @@
 #include "core/Clicker.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -148,7 +149,8 @@ void Clicker::ClickOnButton() {
         dpsPerClick = m + procentageDps;
     }
     glbScore = glbScore + dpsPerClick;  // the next income step caps it
-    allClicks = allClicks + 1;
+    // The count stops at the largest int rather than overflowing (only an edited save gets there).
+    if (allClicks < std::numeric_limits<int>::max()) allClicks = allClicks + 1;
     // The six catnip tap counters of scriptPFCShopPan count down here once the catnip
     // ladder exists.
 

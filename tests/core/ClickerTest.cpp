@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +170,9 @@ TEST_F(ClickerTest, FirstRunTapPaysOneAndTheNextIncomeStepShowsIt) {
     EXPECT_EQ(money->text, "Purrflux: 0");  // the tap leaves the label alone
     RunSeconds(0.1);
     EXPECT_EQ(money->text, "Purrflux: 1");
+    clicker->allClicks = std::numeric_limits<int>::max();  // from an edited save
+    clicker->ClickOnButton();
+    EXPECT_EQ(clicker->allClicks, std::numeric_limits<int>::max());
 }
 
 TEST_F(ClickerTest, IncomeStepCapsTheBalanceAndATapMayPassTheCapUntilTheNext) {

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--clock", "2023-02-29T10:00:00"}, "--clock"},
                       BadArgs{{"--clock", "tomorrow"}, "--clock"}, BadArgs{{"--seed", "-1"}, "--seed"},
                       BadArgs{{"--seed", "4294967296"}, "--seed"}, BadArgs{{"--frame-time", "0"}, "--frame-time"},
+                      BadArgs{{"--frame-time", "1e-300"}, "--frame-time"},
                       BadArgs{{"--frame-time", "nan"}, "--frame-time"}, BadArgs{{"--lang", "Klingon"}, "Klingon"},
                       BadArgs{{"--store", "cloud"}, "--store"}, BadArgs{{"--ads", "always"}, "--ads"},
                       BadArgs{{"--size", "100"}, "--size"}, BadArgs{{"--size", "0x0"}, "--size"}),
