@@ -301,17 +301,9 @@ TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLi
     EXPECT_EQ(stored.levelCat[4], 2);
     EXPECT_EQ(stored.costCat[15], 160.0);
     EXPECT_EQ(stored.date, (std::array<int, 5>{2026, 3, 1, 10, 0}));
-    // Parts of the game not on this screen are saved as a new player has them: no
-    // achievement claimed (the record's default says claimed), the authored catnip
-    // counters, and the cats and upgrades bought so far.
-    EXPECT_EQ(stored.getAchiev1, 0);
-    EXPECT_EQ(stored.getAchiev46, 0);
-    EXPECT_EQ(stored.needTapsFor2Button, 11);
-    EXPECT_EQ(stored.needTapsFor7Button, 66);
-    EXPECT_EQ(stored.unlockAllCatCount, 1);
-    EXPECT_EQ(stored.unlockAllUpgrCount, 1);
-
-    // Every field: the live values where the screen has them, a new game's where it has not.
+    // Every field: the live values where the screen has them, and where it has not, a new
+    // player's: no achievement claimed (the record's default says claimed), the authored
+    // catnip counters, and the cats and upgrades bought so far.
     SaveToFile expected;
     ForEachSaveField(expected, [](std::string_view key, auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)
