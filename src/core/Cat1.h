@@ -34,6 +34,13 @@ public:
     double dpsCatAfterBonuses = 0.0;
     std::string bonusNonButt1, bonusNonButt2, bonusNonButt3;
 
+    // The factor each upgrade holds once bought (1, 1, 1 and 0 before): a bonus counts as
+    // bought when its field holds this value.
+    static constexpr int kFirstBonusBought = 2;
+    static constexpr int kSecondBonusBought = 10;
+    static constexpr int kThirdBonusBought = 10;
+    static constexpr int kFourBonusBought = 1;
+
     // dpsCat x firstBonus x secondBonus x thirdBonus x levelCat, left to right in doubles.
     double Output() const {
         double v = dpsCat * static_cast<double>(firstBonus);

@@ -208,8 +208,10 @@ void SaveLoadCommon::CollectRecord() {
         for (int i = 0; i < kSavedCats; ++i) {
             const auto at = static_cast<std::size_t>(i);
             catsBought += sv.levelCat[at] != 0 ? 1 : 0;
-            upgradesBought += (sv.firstBonus[at] == 2 ? 1 : 0) + (sv.secondBonus[at] == 10 ? 1 : 0) +
-                              (sv.thirdBonus[at] == 10 ? 1 : 0) + (sv.fourBonus[at] == 1 ? 1 : 0);
+            upgradesBought += (sv.firstBonus[at] == Cat1::kFirstBonusBought ? 1 : 0) +
+                              (sv.secondBonus[at] == Cat1::kSecondBonusBought ? 1 : 0) +
+                              (sv.thirdBonus[at] == Cat1::kThirdBonusBought ? 1 : 0) +
+                              (sv.fourBonus[at] == Cat1::kFourBonusBought ? 1 : 0);
         }
         sv.unlockAllCatCount = std::max(sv.unlockAllCatCount, catsBought);
         sv.unlockAllUpgrCount = std::max(sv.unlockAllUpgrCount, upgradesBought);

@@ -124,12 +124,12 @@ void ShopPanel::BonusButtonsUpdate() {
         const std::string& bought;
     };
     const Tier tiers[] = {
-        {bonusButtonOneButton, bonusButtonOneImage, 10, cat.firstBonus, 2, cat.bonusSprite1,
-         cat.lockedBonus1, cat.boughtBonus1},
-        {bonusButtonTwoButton, bonusButtonTwoImage, 20, cat.secondBonus, 10, cat.bonusSprite2,
-         cat.lockedBonus2, cat.boughtBonus2},
-        {bonusButtonThreeButton, bonusButtonThreeImage, cat.thirdBonusNeed, cat.thirdBonus, 10,
-         cat.bonusSprite3, cat.lockedBonus3, cat.boughtBonus3},
+        {bonusButtonOneButton, bonusButtonOneImage, 10, cat.firstBonus, Cat1::kFirstBonusBought,
+         cat.bonusSprite1, cat.lockedBonus1, cat.boughtBonus1},
+        {bonusButtonTwoButton, bonusButtonTwoImage, 20, cat.secondBonus, Cat1::kSecondBonusBought,
+         cat.bonusSprite2, cat.lockedBonus2, cat.boughtBonus2},
+        {bonusButtonThreeButton, bonusButtonThreeImage, cat.thirdBonusNeed, cat.thirdBonus,
+         Cat1::kThirdBonusBought, cat.bonusSprite3, cat.lockedBonus3, cat.boughtBonus3},
     };
     for (const Tier& tier : tiers) {
         bool interactable = false;
@@ -149,8 +149,12 @@ void ShopPanel::BonusButtonsUpdate() {
     const bool fourUnlocked = cat.levelCat >= cat.fourBonusNeed;
     if (bonusButtonFourButton) bonusButtonFourButton->interactable = fourUnlocked;
     if (bonusButtonFourImage) {
-        if (!fourUnlocked) bonusButtonFourImage->picture = cat.lockedBonus4;
-        else bonusButtonFourImage->picture = cat.fourBonus == 1 ? cat.boughtBonus4 : cat.bonusSprite4;
+        if (!fourUnlocked)
+            bonusButtonFourImage->picture = cat.lockedBonus4;
+        else if (cat.fourBonus == Cat1::kFourBonusBought)
+            bonusButtonFourImage->picture = cat.boughtBonus4;
+        else
+            bonusButtonFourImage->picture = cat.bonusSprite4;
     }
 }
 
@@ -206,7 +210,7 @@ void ShopPanel::ClickFourBonusButton() {
     if (controlCat->fourBonus == 0) {
         if (newPanel) newPanel->SetActive(true);
         if (newPanelAnim) newPanelAnim->Play("OpenBonusPan");
-    } else if (controlCat->fourBonus == 1) {
+    } else if (controlCat->fourBonus == Cat1::kFourBonusBought) {
         OpenPictureWindow();
     }
 }
@@ -257,10 +261,10 @@ void ShopPanel::BuyBonus() {
     if (flashPanelBonusAnim) flashPanelBonusAnim->Play("ShopFlashAnim");
     // The bonus shop counts the upgrade (DonatShop::unlockAllUpgrCount) once it is on the screen.
     switch (numberBonus) {
-        case 1: cat.firstBonus = 2; break;
-        case 2: cat.secondBonus = 10; break;
-        case 3: cat.thirdBonus = 10; break;
-        default: cat.fourBonus = 1; break;
+        case 1: cat.firstBonus = Cat1::kFirstBonusBought; break;
+        case 2: cat.secondBonus = Cat1::kSecondBonusBought; break;
+        case 3: cat.thirdBonus = Cat1::kThirdBonusBought; break;
+        default: cat.fourBonus = Cat1::kFourBonusBought; break;
     }
     if (buttonBuyBonusButton) buttonBuyBonusButton->interactable = false;
     SetCatsValue();
