@@ -11,6 +11,7 @@
 #include "core/CatCatalog.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
+#include "platform/desktop/DataDirectoryLock.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Offscreen.h"
@@ -101,6 +102,9 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     }
 
     const std::string dataDir = PrepareDataDirectory(options.dataDir);
+    // One game per data directory; once it is ours, what killed runs left half-written goes.
+    const DataDirectoryLock lock(dataDir);
+    if (lock.held()) RemoveStaleTemporaries(dataDir);
     const std::string contentDir = FindContentDirectory(argv0);
     // A headless run is automation: it says which URL it was asked to open instead of
     // starting a browser on the machine, and reports that nothing was opened.
