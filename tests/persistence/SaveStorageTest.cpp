@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -121,6 +122,51 @@ TYPED_TEST(SaveStorageTest, ARecordThatWentBadWhilePlayingIsKeptAsideNotMadeTheB
     EXPECT_EQ(this->entries.Get(this->aside), "scribbled over");
     EXPECT_FALSE(this->entries.Get(this->backup));
     EXPECT_EQ(this->entries.Get(this->main), SaveToJson(DistinctRecord(2)));
+}
+
+TYPED_TEST(SaveStorageTest, AnOversizedRecordIsRefusedByItsRealSizeAndKept) {
+    const std::string huge = "{\"pad\":\"" + std::string(3 * kMaxSaveTextBytes, 'x') + "\"}";
+    this->entries.Put(this->main, huge);
+    const SaveKeeper::Loaded loaded = this->keeper.Load();
+    EXPECT_FALSE(loaded.record);
+    EXPECT_NE(loaded.report.find("larger than any saved game (" + std::to_string(huge.size()) + " bytes)"),
+              std::string::npos)
+        << loaded.report.substr(0, 300);
+    EXPECT_EQ(this->entries.Get(this->aside), huge);
+}
+
+// A save that is a symbolic link (to a synced folder, say) stays one: the file it names
+// is replaced atomically, and the previous text is kept as the backup beside the link.
+TEST(SaveStorage, ASymlinkedSaveIsWrittenThroughToItsTarget) {
+    namespace fs = std::filesystem;
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative link" : "absolute link");
+        ScratchDirectory dir;
+        fs::create_directories(dir / "data");
+        fs::create_directories(dir / "synced");
+        const fs::path target = fs::path(dir / "synced") / "purrflux-save.json";
+        const fs::path link = fs::path(dir / "data") / "Save.json";
+        fs::create_symlink(relative ? fs::path("../synced/purrflux-save.json") : target, link);
+        FileSaveTextStore store{dir / "data"};
+        FakeClock clock;
+        SaveKeeper keeper{store, "Save.json", &clock};
+        EXPECT_FALSE(keeper.Load().record);  // the link names no file yet: a first run
+
+        const std::string first = SaveToJson(DistinctRecord(1)), second = SaveToJson(DistinctRecord(2));
+        EXPECT_EQ(keeper.Store(first), "");
+        EXPECT_EQ(keeper.Store(second), "");
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadTextFile(target.string()), second);
+        EXPECT_EQ(ReadTextFile(dir / "data/Save.json.bak"), first);
+        EXPECT_FALSE(fs::is_symlink(dir / "data/Save.json.bak"));
+        // Nothing half-written is left in either folder.
+        EXPECT_EQ(ScratchDirectory::NamesIn(dir / "synced"), std::vector<std::string>{"purrflux-save.json"});
+        EXPECT_EQ(ScratchDirectory::NamesIn(dir / "data"), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
+
+        SaveKeeper again{store, "Save.json", &clock};
+        ASSERT_TRUE(again.Load().record);
+        EXPECT_EQ(*again.Load().record, DistinctRecord(2));
+    }
 }
 
 TEST(SaveStorage, ATextWrittenByOneStoreIsAcceptedByTheOther) {
