@@ -9,10 +9,12 @@
 
 #include "app/ScriptRunner.h"
 #include "core/CatCatalog.h"
+#include "persistence/SaveLoadCommon.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
 #include "platform/desktop/DataDirectoryLock.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/StopSignals.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlSession.h"
@@ -35,7 +37,7 @@ public:
         : scene_(scene), display_(display), windowed_(windowed), music_(music) {}
 
     void RunFrame(double dt) override {
-        if (windowed_ && !display_.PumpEvents(scene_)) {
+        if (StopSignals::Received() || (windowed_ && !display_.PumpEvents(scene_))) {
             closed_ = true;
             return;
         }
@@ -48,7 +50,7 @@ public:
         display_.SaveScreenshot(path);
         if (windowed_) display_.Present();
     }
-    bool CloseRequested() const override { return closed_; }
+    bool CloseRequested() const override { return closed_ || StopSignals::Received(); }
 
     void Show() {
         display_.Draw(scene_);
@@ -68,7 +70,7 @@ private:
 // Play with a window: real elapsed time per frame, until the window closes.
 void PlayInteractively(Scene& scene, Display& display, MusicPlayer* music) {
     auto last = Clock::now();
-    while (display.PumpEvents(scene)) {
+    while (!StopSignals::Received() && display.PumpEvents(scene)) {
         const auto start = Clock::now();
         const double dt = std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds);
         last = start;
@@ -81,9 +83,29 @@ void PlayInteractively(Scene& scene, Display& display, MusicPlayer* music) {
         if (spent < kFrameInterval) std::this_thread::sleep_for(kFrameInterval - spent);
     }
 }
+// The exit status once the game has quit (and saved): 1 when that last save failed, with
+// one line saying where; 128 + the signal that stopped the game; else 0.
+int EndingStatus(const Scene& scene, const std::string& dataDir) {
+    const SaveLoadCommon* save = nullptr;
+    scene.ForEachObject([&](GameObject& o) {
+        if (!save) save = o.GetComponent<SaveLoadCommon>();
+    });
+    if (save && !save->saveProblem().empty()) {
+        std::fprintf(stderr, "purrflux: the game could not be saved in %s (%s)\n", dataDir.c_str(),
+                     save->saveProblem().c_str());
+        return 1;
+    }
+    if (const int signal = StopSignals::Received()) {
+        std::fprintf(stderr, "purrflux: stopped by %s; the game is saved\n", StopSignals::Name(signal));
+        return 128 + signal;
+    }
+    return 0;
+}
 }  // namespace
 
 int RunPurrflux(const CommandLine& options, const std::string& argv0) {
+    // From here on a polite stop (SIGTERM, SIGINT, SIGHUP) ends the game as quitting does.
+    const StopSignals stopSignals;
     if (!options.headless && !SdlSession::DisplayNamed()) {
         std::fprintf(stderr, "%s\n", kNoDisplay);
         return 1;
@@ -189,5 +211,5 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     }
     scene->ReportQuit();
     screenshotOnExit();
-    return 0;
+    return EndingStatus(*scene, dataDir);
 }
