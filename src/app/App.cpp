@@ -83,6 +83,7 @@ void PlayInteractively(Scene& scene, Display& display, MusicPlayer* music) {
         if (spent < kFrameInterval) std::this_thread::sleep_for(kFrameInterval - spent);
     }
 }
+
 // The exit status once the game has quit (and saved): 1 when that last save failed, with
 // one line saying where; 128 + the signal that stopped the game; else 0.
 int EndingStatus(const Scene& scene, const std::string& dataDir) {
@@ -114,6 +115,10 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     Script script;
     if (options.script) script = LoadScript(*options.script);
 
+    const std::string dataDir = PrepareDataDirectory(options.dataDir);
+    // One game per data directory; once it is ours, what killed runs left half-written goes.
+    const DataDirectoryLock lock(dataDir);
+    if (lock.held()) RemoveStaleTemporaries(dataDir);
     const FontSet fonts = FindFonts();
     std::unique_ptr<SdlSession> sdl;
     try {
@@ -123,10 +128,6 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
         return 1;
     }
 
-    const std::string dataDir = PrepareDataDirectory(options.dataDir);
-    // One game per data directory; once it is ours, what killed runs left half-written goes.
-    const DataDirectoryLock lock(dataDir);
-    if (lock.held()) RemoveStaleTemporaries(dataDir);
     const std::string contentDir = FindContentDirectory(argv0);
     // A headless run is automation: it says which URL it was asked to open instead of
     // starting a browser on the machine, and reports that nothing was opened.
