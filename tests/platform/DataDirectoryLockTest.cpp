@@ -31,16 +31,17 @@ std::set<std::string> Temporaries(const fs::path& dir) {
 }
 
 TEST(DataDirectoryLockTest, TemporaryNamesAreOnlyThoseOfInterruptedWrites) {
-    for (const char* name : {".Save.json.123.tmp", ".Save.json.bak.9.tmp", ".language.txt.4194304.tmp"})
+    for (const char* name : {".Save.json.123.tmp", ".Save.json.bak.9.tmp", ".language.txt.4194304.tmp",
+                             ".purrflux-write-check-77"})
         EXPECT_TRUE(IsTemporaryFileName(name)) << name;
     for (const char* name : {"Save.json", "Save.json.tmp", ".Save.json.tmp", "..1.tmp", ".Save.json.12x.tmp",
-                             ".Save.json.12.tmp.bak", "notes.1.tmp", ".1.tmp", ".Save.json.corrupt-20260301-100000"})
+                             ".Save.json.12.tmp.bak", "notes.1.tmp", ".1.tmp", ".Save.json.corrupt-20260301-100000", ".purrflux-write-check-", ".purrflux-write-check-1a"})
         EXPECT_FALSE(IsTemporaryFileName(name)) << name;
 }
 
 TEST(DataDirectoryLockTest, RemovesStaleTemporariesAndNothingElse) {
     ScratchDirectory dir;
-    for (const char* name : {".Save.json.123.tmp", ".Save.json.bak.77.tmp", ".language.txt.5.tmp", "Save.json",
+    for (const char* name : {".Save.json.123.tmp", ".Save.json.bak.77.tmp", ".purrflux-write-check-5", "Save.json",
                              "Save.json.bak", ".hidden", "keep.1.tmp"})
         std::ofstream(dir / name) << "x";
     fs::create_directory(dir / ".folder.1.tmp");

@@ -32,7 +32,18 @@ DataDirectoryLock::~DataDirectoryLock() {
     if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
+namespace {
+bool AllDigits(const std::string& s, std::size_t from) {
+    if (from >= s.size()) return false;
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+}  // namespace
+
 bool IsTemporaryFileName(const std::string& name) {
+    static const std::string kProbe = ".purrflux-write-check-";
+    if (name.rfind(kProbe, 0) == 0) return AllDigits(name, kProbe.size());
     constexpr std::size_t kSuffix = 4;  // ".tmp"
     if (name.size() < 1 + 1 + 1 + 1 + kSuffix || name[0] != '.' || name.compare(name.size() - kSuffix, kSuffix, ".tmp") != 0)
         return false;

@@ -28,10 +28,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Removes the temporary files (".NAME.PID.tmp") that runs ended by a crash or a kill left in
-// `directory` while writing. Only safe while holding the directory's lock: a running game's
-// temporary file has the same shape. Returns how many were removed.
+// Removes the temporary files that runs ended by a crash or a kill left in `directory`:
+// half-written files (".NAME.PID.tmp") and the start's write probes
+// (".purrflux-write-check-PID"). Only safe while holding the directory's lock: a running
+// game's temporary files have the same shape. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& directory);
 
-// True for the name of a temporary file of WriteTextFileAtomically: "." NAME "." PID ".tmp".
+// True for the name of such a temporary file.
 bool IsTemporaryFileName(const std::string& name);
