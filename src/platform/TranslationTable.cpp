@@ -9,6 +9,7 @@
 
 #include "localization/Languages.h"
 #include "platform/ContentError.h"
+#include "platform/Excerpt.h"
 #include "platform/TextFile.h"
 
 const std::vector<std::string>& TranslationTable::LanguageNames() {
@@ -39,7 +40,7 @@ TranslationTable::TranslationTable(const std::string& langDirectory,
         auto& table = phrases_[language];
         for (const auto& [key, value] : doc.items()) {
             if (!value.is_string())
-                throw ContentError(file.string() + ": phrase \"" + key + "\" is not a text");
+                throw ContentError(file.string() + ": phrase " + Quoted(key) + " is not a text");
             table[key] = value.get<std::string>();
         }
     }
