@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "app/ContentCheck.h"
 #include "app/ScriptRunner.h"
 #include "core/CatCatalog.h"
 #include "persistence/SaveLoadCommon.h"
@@ -179,6 +180,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     GameScreenOptions screenOptions;
     screenOptions.store = options.store;
     std::unique_ptr<Scene> scene = BuildGameScreen(services, metrics, cats, screenOptions);
+    CheckScreenContent(*scene, cats, translations, contentDir);
     if (gameClock) gameClock->Follow([s = scene.get()] { return s->time(); });
     scene->Load();
 

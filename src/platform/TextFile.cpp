@@ -213,5 +213,8 @@ nlohmann::json ParseJsonFile(const std::string& path) {
         for (size_t i = 0; i < e.byte && i < text->size(); ++i)
             if ((*text)[i] == '\n') ++line;
         throw ContentError(path + ":" + std::to_string(line) + ": invalid JSON (" + e.what() + ")");
+    } catch (const nlohmann::json::exception& e) {
+        // A number out of range (1e999) and the like: no position, but the file.
+        throw ContentError(path + ": invalid JSON (" + std::string(e.what()) + ")");
     }
 }

@@ -68,7 +68,11 @@ void TranslationTable::SetCurrentLanguage(const std::string& name) {
 
 std::optional<std::string> TranslationTable::Lookup(const std::string& key) const {
     if (!current_) return std::nullopt;
-    auto lang = phrases_.find(*current_);
+    return LookupIn(*current_, key);
+}
+
+std::optional<std::string> TranslationTable::LookupIn(const std::string& language, const std::string& key) const {
+    auto lang = phrases_.find(language);
     if (lang == phrases_.end()) return std::nullopt;
     auto it = lang->second.find(key);
     if (it == lang->second.end()) return std::nullopt;
