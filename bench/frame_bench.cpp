@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +26,23 @@
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/Window.h"
 #include "scene/GameScreen.h"
+
+// ---- allocations ---------------------------------------------------------------------------
+
+// Every allocation of this program is counted, so the logic frame can show it makes none.
+namespace {
+std::size_t g_allocations = 0;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // new and delete below are a pair
+#endif
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 // ---- the recorder ------------------------------------------------------------------------
 
@@ -183,13 +202,17 @@ struct Game {
     }
 };
 
-// Frame logic alone; `day_s` is what 24 hours of frames at 1/60 s cost at this rate.
+// Frame logic alone; `day_s` is what 24 hours of frames at 1/60 s cost at this rate, and
+// `allocs` the allocations a frame makes.
 void BM_FrameLogic(benchmark::State& state) {
     Game game;
+    const std::size_t allocationsBefore = g_allocations;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) game.scene->Frame(1.0 / 60);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["day_s"] = seconds / static_cast<double>(state.iterations()) * 24 * 3600 * 60;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["day_s"] = seconds / frames * 24 * 3600 * 60;
+    state.counters["allocs"] = static_cast<double>(g_allocations - allocationsBefore) / frames;
 }
 BENCHMARK(BM_FrameLogic);
 

@@ -6,9 +6,19 @@
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
-bool GameObject::activeInHierarchy() const {
-    if (destroyed_ || !activeSelf_) return false;
-    return parent_ ? parent_->activeInHierarchy() : true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = !destroyed_ && activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
+    if (now == activeInHierarchy_) return;
+    if (changedAt_ != scene_->snapshot_) {
+        changedAt_ = scene_->snapshot_;
+        activeBeforeChange_ = activeInHierarchy_;
+    }
+    activeInHierarchy_ = now;
+    for (auto* c : children_) c->RefreshActiveInHierarchy();
+}
+
+bool GameObject::activeAtSnapshot() const {
+    return changedAt_ == scene_->snapshot_ ? activeBeforeChange_ : activeInHierarchy_;
 }
 
 void GameObject::CollectActiveSubtree(std::vector<GameObject*>& out) {
@@ -24,6 +34,7 @@ void GameObject::SetActive(bool active) {
     std::vector<GameObject*> woke, slept;
     if (wasActive) CollectActiveSubtree(slept);
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (!wasActive && activeInHierarchy()) CollectActiveSubtree(woke);
     scene_->OnObjectsActivated(woke, slept);
 }
@@ -41,6 +52,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     }
     parent_ = newParent;
     parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
+    scene_->StructureChanged();
     if (keepWorldPosition) SetWorldPosition(world);
     const bool nowActive = activeInHierarchy();
     if (wasActive == nowActive) return;
@@ -88,6 +101,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    scene_->StructureChanged();
     // A component added to a live, active object wakes at once, as authored ones did at load.
     if (scene_->loaded() && activeInHierarchy()) scene_->WakeAddedComponent(*raw);
 }

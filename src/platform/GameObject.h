@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -27,9 +28,10 @@ public:
     float alpha = 1.0f;  // group opacity, multiplied down the tree when drawing
     bool clipsChildren = false;  // children are drawn and hit only inside this rectangle
 
-    // Active state.
+    // Active state. Whether an object is active in the hierarchy is kept up to date when it,
+    // an object above it or its place in the tree changes, so asking costs nothing.
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
 
@@ -80,11 +82,20 @@ private:
     friend class Scene;
     void AttachComponent(std::unique_ptr<Component> c);
     void CollectActiveSubtree(std::vector<GameObject*>& out);
+    // Recomputes activeInHierarchy for this object and, where it changed, below it.
+    void RefreshActiveInHierarchy();
+    // Whether the object was active in the hierarchy at the scene's last snapshot: what a
+    // frame's phases go by, so an object shown halfway through a phase joins the next one.
+    bool activeAtSnapshot() const;
 
     Scene* scene_;
     std::string name_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    // The state before the first change since snapshot `changedAt_`.
+    bool activeBeforeChange_ = false;
+    std::uint64_t changedAt_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -37,6 +37,11 @@ GameObject& Scene::Create(const std::string& name, GameObject* parent, const Lay
     o->rect = rect;
     o->parent_ = parent ? parent : root_;
     o->parent_->children_.push_back(o);
+    // It was in no phase of the frame that creates it.
+    o->activeInHierarchy_ = o->parent_->activeInHierarchy_;
+    o->changedAt_ = snapshot_;
+    o->activeBeforeChange_ = false;
+    StructureChanged();
     if (loaded_ && o->activeInHierarchy()) OnObjectsActivated({o}, {});
     return *o;
 }
@@ -83,7 +88,23 @@ void Scene::CollectActive(GameObject& object, std::vector<GameObject*>& out) con
 void Scene::Wake(Component& c) {
     if (c.awakened_) return;
     c.awakened_ = true;
+    pendingStarts_.push_back(&c);
     c.Awake();
+}
+
+void Scene::RebuildOrder() {
+    orderDirty_ = false;
+    updaters_.clear();
+    players_.clear();
+    std::uint32_t order = 0;
+    ForEachObject([&](GameObject& o) {
+        for (auto& owned : o.components_) {
+            Component* c = owned.get();
+            c->treeOrder_ = order++;
+            if (!c->noFrameWork_) updaters_.push_back(c);
+            if (auto* player = dynamic_cast<AnimationPlayer*>(c)) players_.push_back(player);
+        }
+    });
 }
 
 void Scene::Load() {
@@ -130,14 +151,43 @@ void Scene::WakeAddedComponent(Component& c) {
     if (c.enabled) c.OnEnable();
 }
 
-void Scene::RunStarts(const std::vector<GameObject*>& active) {
-    for (auto* o : active) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.started_ || !c.awakened_ || !c.enabled || !o->activeInHierarchy()) continue;
-            c.started_ = true;
-            c.Start();
-        }
+void Scene::RunStarts() {
+    if (pendingStarts_.empty()) return;
+    // In tree order, as a walk over the screen would meet them. Components woken by a
+    // Start() join the list behind and start next frame.
+    const std::size_t count = pendingStarts_.size();
+    std::sort(pendingStarts_.begin(), pendingStarts_.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const Component* a, const Component* b) { return a->treeOrder_ < b->treeOrder_; });
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *pendingStarts_[i];
+        const GameObject& o = c.gameObject();
+        if (c.started_ || !c.enabled || !o.activeAtSnapshot() || !o.activeInHierarchy()) continue;
+        c.started_ = true;
+        c.Start();
+    }
+    std::erase_if(pendingStarts_, [](const Component* c) { return c->started_ || c->gameObject().destroyed(); });
+}
+
+void Scene::UpdateComponents() {
+    bool idle = false;
+    const std::size_t count = updaters_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *updaters_[i];
+        const GameObject& o = c.gameObject();
+        if (!c.started_ || !c.enabled || !o.activeAtSnapshot() || !o.activeInHierarchy()) continue;
+        c.Update();
+        idle = idle || c.noFrameWork_;
+    }
+    // Those whose Update turned out to be the empty one are not asked again.
+    if (idle) std::erase_if(updaters_, [](const Component* c) { return c->noFrameWork_; });
+}
+
+void Scene::AdvancePlayers(double dt) {
+    const std::size_t count = players_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        AnimationPlayer& player = *players_[i];
+        const GameObject& o = player.gameObject();
+        if (player.enabled && o.activeAtSnapshot() && o.activeInHierarchy()) player.Advance(dt);
     }
 }
 
@@ -150,29 +200,17 @@ void Scene::Frame(double dt) {
     input_.backDown_ = input_.pendingBack_;
     input_.pendingBack_ = false;
 
-    std::vector<GameObject*> active;
-    CollectActive(*root_, active);
-    RunStarts(active);
+    if (orderDirty_) RebuildOrder();
+    ++snapshot_;  // starts and updates go by what was active as the frame began
+    RunStarts();
     ProcessInput();
-    for (auto* o : active) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            if (!o->activeInHierarchy()) break;
-            Component& c = *o->components_[i];
-            if (c.enabled && c.started_) c.Update();
-        }
-    }
+    UpdateComponents();
     RunRoutines();
     RunTimers();
 
-    active.clear();
-    CollectActive(*root_, active);
-    for (auto* o : active) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            if (!o->activeInHierarchy()) break;
-            if (auto* player = dynamic_cast<AnimationPlayer*>(o->components_[i].get()))
-                if (player->enabled) player->Advance(dt);
-        }
-    }
+    if (orderDirty_) RebuildOrder();
+    ++snapshot_;  // clips go by what was active once the frame's code had run
+    AdvancePlayers(dt);
 
     if (services_.translations && services_.translations->revision() != phraseRevision_) {
         phraseRevision_ = services_.translations->revision();
@@ -301,6 +339,8 @@ void Scene::DestroyNow(GameObject& object) {
         }
     }
     for (auto* o : subtree) o->destroyed_ = true;
+    object.RefreshActiveInHierarchy();
+    StructureChanged();
     if (object.parent_) {
         auto& siblings = object.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
@@ -389,9 +429,10 @@ ScrollView* Scene::ScrollViewAt(Vec2 point) const {
 }
 
 void Scene::ProcessInput() {
-    auto events = std::move(input_.pending_);
-    input_.pending_.clear();
-    for (const auto& e : events) {
+    if (input_.pending_.empty()) return;
+    events_.clear();
+    events_.swap(input_.pending_);  // presses queued by a click go to the next frame
+    for (const auto& e : events_) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
                 pressedButton_ = HitTest(e.position);

@@ -10,6 +10,7 @@
 #include "platform/Routine.h"
 #include "platform/Services.h"
 
+class AnimationPlayer;
 class Button;
 class ScrollView;
 
@@ -83,8 +84,11 @@ public:
     void OnObjectsActivated(const std::vector<GameObject*>& woke,
                             const std::vector<GameObject*>& slept);
     void WakeAddedComponent(Component& c);
+    // Called by GameObject when an object moves in the tree or gains a component.
+    void StructureChanged() { orderDirty_ = true; }
 
 private:
+    friend class GameObject;
     struct ActiveRoutine {
         Component* owner;
         Routine::Handle handle;
@@ -100,9 +104,13 @@ private:
     };
 
     void CollectActive(GameObject& object, std::vector<GameObject*>& out) const;
+    // The per-frame lists in tree order, made again after the tree has changed.
+    void RebuildOrder();
+    void UpdateComponents();
+    void AdvancePlayers(double dt);
     // The last-drawn pointer target under `point` (optionally counting scroll views too).
     const GameObject* TopmostTargetAt(Vec2 point, bool withScrollViews) const;
-    void RunStarts(const std::vector<GameObject*>& active);
+    void RunStarts();
     void ProcessInput();
     void RunRoutines();
     void RunTimers();
@@ -127,6 +135,17 @@ private:
     bool resumingStopped_ = false;
     std::vector<Timer> timers_;
     std::vector<GameObject*> pendingDestroy_;
+
+    // What a frame works through, kept up to date rather than gathered every frame: the
+    // components with frame work and the clip players, in tree order (made again when the
+    // tree changes), and the components woken but not started yet. Each phase of a frame
+    // takes the objects that were active when it began (see GameObject::activeAtSnapshot).
+    std::vector<Component*> updaters_;
+    std::vector<AnimationPlayer*> players_;
+    std::vector<Component*> pendingStarts_;
+    bool orderDirty_ = true;
+    std::uint64_t snapshot_ = 1;
+    std::vector<PointerEvent> events_;  // the frame's input, in a kept buffer
     // Pointer press in progress.
     Button* pressedButton_ = nullptr;
     ScrollView* dragScroll_ = nullptr;
