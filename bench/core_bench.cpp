@@ -89,6 +89,7 @@ std::vector<double> Amounts() {
     for (int i = 0; i < 64; ++i) {
         v.push_back(x);
         x = x * 2.3456789 + 0.1;
+        if (x > 1e19) x = x / 1e18 + 0.37;
     }
     for (double d : {0.0, 1.0, 20.0, 1234.5, 999999.5, 1e15 + 0.5, 9.87654321e18, 1e19}) v.push_back(d);
     return v;

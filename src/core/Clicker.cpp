@@ -144,15 +144,27 @@ void Clicker::ClickOnButton() {
 }
 
 void Clicker::RealDpsCalc() {
-    finalRealAllCatsDps = 0.0;
+    // Summed in a local, in the same order: the fields are written once, at the end.
+    double total = 0.0;
+    Cat1* cat = nullptr;
     for (size_t i = 0; i < 16; ++i) {
-        controlCat = allCats[i] ? allCats[i]->GetComponent<Cat1>() : nullptr;
-        if (!controlCat) continue;
-        controlCat->dpsCatAfterBonuses = controlCat->Output();
-        finalRealAllCatsDps += controlCat->dpsCatAfterBonuses;
+        cat = catRecords_[i];
+        if (catObjects_[i] != allCats[i] || !cat) [[unlikely]]
+            cat = LookUpCat(i);
+        if (!cat) continue;
+        const double output = cat->Output();
+        cat->dpsCatAfterBonuses = output;
+        total += output;
     }
+    controlCat = cat;  // the scratch field ends on the last cat, as the loop left it
     // Only the finished sum is capped; each cat keeps its own output.
-    if (finalRealAllCatsDps >= kCeiling) finalRealAllCatsDps = kCeiling;
+    finalRealAllCatsDps = total >= kCeiling ? kCeiling : total;
+}
+
+Cat1* Clicker::LookUpCat(size_t i) {
+    catObjects_[i] = allCats[i];
+    catRecords_[i] = ComponentOf<Cat1>(allCats[i]);
+    return catRecords_[i];
 }
 
 void Clicker::FelineGraceTimer() {

@@ -77,6 +77,11 @@ private:
     void ShowAmount(Label* label, std::string& buffer, const std::string& prefix, double amount);
 
     std::string balanceText_, incomeText_;
+    // The Cat1 of allCats[i], looked up once per object (the income step runs ten times a
+    // second), and the object it was found on.
+    Cat1* LookUpCat(size_t i);
+    std::array<GameObject*, 16> catObjects_{};
+    std::array<Cat1*, 16> catRecords_{};
 
     // Which countdown routine is the current one; an older one stops at its next step.
     int graceRun_ = 0;

@@ -17,10 +17,6 @@ void GameObject::RefreshActiveInHierarchy() {
     for (auto* c : children_) c->RefreshActiveInHierarchy();
 }
 
-bool GameObject::activeAtSnapshot() const {
-    return changedAt_ == scene_->snapshot_ ? activeBeforeChange_ : activeInHierarchy_;
-}
-
 void GameObject::CollectActiveSubtree(std::vector<GameObject*>& out) {
     // This object, then every descendant that is active on its own, in tree order.
     out.push_back(this);

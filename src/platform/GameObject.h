@@ -84,16 +84,15 @@ private:
     void CollectActiveSubtree(std::vector<GameObject*>& out);
     // Recomputes activeInHierarchy for this object and, where it changed, below it.
     void RefreshActiveInHierarchy();
-    // Whether the object was active in the hierarchy at the scene's last snapshot: what a
-    // frame's phases go by, so an object shown halfway through a phase joins the next one.
-    bool activeAtSnapshot() const;
 
     Scene* scene_;
     std::string name_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
-    // The state before the first change since snapshot `changedAt_`.
+    // The state before the first change since the scene's snapshot `changedAt_`: a frame's
+    // phases go by the state at their start (Scene::InPhase), so an object shown halfway
+    // through a phase joins at the next.
     bool activeBeforeChange_ = false;
     std::uint64_t changedAt_ = 0;
     GameObject* parent_ = nullptr;

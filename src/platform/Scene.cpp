@@ -151,6 +151,11 @@ void Scene::WakeAddedComponent(Component& c) {
     if (c.enabled) c.OnEnable();
 }
 
+// Active now and when the running phase began.
+bool Scene::InPhase(const GameObject& o) const {
+    return o.activeInHierarchy_ && (o.changedAt_ == snapshot_ ? o.activeBeforeChange_ : true);
+}
+
 void Scene::RunStarts() {
     if (pendingStarts_.empty()) return;
     // In tree order, as a walk over the screen would meet them. Components woken by a
@@ -161,7 +166,7 @@ void Scene::RunStarts() {
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *pendingStarts_[i];
         const GameObject& o = c.gameObject();
-        if (c.started_ || !c.enabled || !o.activeAtSnapshot() || !o.activeInHierarchy()) continue;
+        if (c.started_ || !c.enabled || !InPhase(o)) continue;
         c.started_ = true;
         c.Start();
     }
@@ -174,7 +179,7 @@ void Scene::UpdateComponents() {
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *updaters_[i];
         const GameObject& o = c.gameObject();
-        if (!c.started_ || !c.enabled || !o.activeAtSnapshot() || !o.activeInHierarchy()) continue;
+        if (!c.started_ || !c.enabled || !InPhase(o)) continue;
         c.Update();
         idle = idle || c.noFrameWork_;
     }
@@ -187,7 +192,7 @@ void Scene::AdvancePlayers(double dt) {
     for (std::size_t i = 0; i < count; ++i) {
         AnimationPlayer& player = *players_[i];
         const GameObject& o = player.gameObject();
-        if (player.enabled && o.activeAtSnapshot() && o.activeInHierarchy()) player.Advance(dt);
+        if (player.enabled && InPhase(o)) player.Advance(dt);
     }
 }
 

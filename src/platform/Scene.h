@@ -107,6 +107,7 @@ private:
     // The per-frame lists in tree order, made again after the tree has changed.
     void RebuildOrder();
     void UpdateComponents();
+    bool InPhase(const GameObject& o) const;
     void AdvancePlayers(double dt);
     // The last-drawn pointer target under `point` (optionally counting scroll views too).
     const GameObject* TopmostTargetAt(Vec2 point, bool withScrollViews) const;
@@ -139,7 +140,7 @@ private:
     // What a frame works through, kept up to date rather than gathered every frame: the
     // components with frame work and the clip players, in tree order (made again when the
     // tree changes), and the components woken but not started yet. Each phase of a frame
-    // takes the objects that were active when it began (see GameObject::activeAtSnapshot).
+    // takes the objects that were active when it began (InPhase).
     std::vector<Component*> updaters_;
     std::vector<AnimationPlayer*> players_;
     std::vector<Component*> pendingStarts_;
