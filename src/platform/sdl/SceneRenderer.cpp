@@ -201,12 +201,16 @@ void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, 
     if (label.align == TextAlign::Right) x = rect.x + rect.w - w;
     const float y = rect.y + (rect.h - h) * 0.5f;
 
+    // The white text in the shadow's colour behind, then in the label's.
     if (text->shadow) {
-        SDL_SetTextureAlphaMod(text->shadow, Channel(label.shadowColor.a * alpha));
+        const Color& shade = label.shadowColor;
+        SDL_SetTextureColorMod(text->texture, Channel(shade.r), Channel(shade.g), Channel(shade.b));
+        SDL_SetTextureAlphaMod(text->texture, Channel(shade.a * alpha));
         const float offX = text->shadowOffset * sx, offY = text->shadowOffset * sy;
         const SDL_FRect s{x + offX, y + offY, w, h};
-        SDL_RenderCopyF(renderer_, text->shadow, nullptr, &s);
+        SDL_RenderCopyF(renderer_, text->texture, nullptr, &s);
     }
+    SDL_SetTextureColorMod(text->texture, Channel(label.color.r), Channel(label.color.g), Channel(label.color.b));
     SDL_SetTextureAlphaMod(text->texture, Channel(a));
     const SDL_FRect d{x, y, w, h};
     SDL_RenderCopyF(renderer_, text->texture, nullptr, &d);

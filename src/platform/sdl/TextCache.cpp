@@ -12,16 +12,6 @@ namespace {
 constexpr std::uint64_t kForgetAfterFrames = 600;
 constexpr int kMaxPixelSize = 400;
 
-std::uint32_t Pack(const Color& c, bool withAlpha) {
-    auto ch = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return (ch(c.r) << 24) | (ch(c.g) << 16) | (ch(c.b) << 8) | (withAlpha ? ch(c.a) : 255u);
-}
-
-SDL_Color Unpack(std::uint32_t v) {
-    return SDL_Color{static_cast<Uint8>(v >> 24), static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8),
-                     static_cast<Uint8>(v)};
-}
-
 TTF_Font* Open(const FontFile& f) {
     TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), 32, f.index);
     if (!font) throw std::runtime_error("cannot open font " + f.path + ": " + TTF_GetError());
@@ -50,7 +40,6 @@ TextCache::~TextCache() {
 
 void TextCache::Release(Entry& e) {
     if (e.text.texture) SDL_DestroyTexture(e.text.texture);
-    if (e.text.shadow) SDL_DestroyTexture(e.text.shadow);
     e.text = {};
 }
 
@@ -63,17 +52,35 @@ TTF_Font* TextCache::FontFor(FontFace face, bool bold) {
     return bold ? latinBold_ : latin_;
 }
 
+int TextCache::FittingSize(TTF_Font* font, const Key& key) {
+    int size = key.pixelSize;
+    // A wrapped text or one of several lines is fitted after rendering instead (below).
+    if (key.fitWidth <= 0 || key.wrapWidth > 0 || key.text.find('\n') != std::string::npos) return size;
+    for (int attempt = 0; attempt < 4 && size > 1; ++attempt) {
+        TTF_SetFontSize(font, size);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, key.text.c_str(), &w, &h) != 0 || w <= key.fitWidth) break;
+        const int smaller = std::max(1, static_cast<int>(std::floor(size * static_cast<float>(key.fitWidth) / w)));
+        if (smaller >= size) break;
+        size = smaller;
+    }
+    return size;
+}
+
 bool TextCache::Render(const Key& key, Text& out) {
     TTF_Font* font = FontFor(key.font, key.bold);
     TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
-    int size = key.pixelSize;
+    const SDL_Color white{255, 255, 255, 255};
+    int size = FittingSize(font, key);
     SDL_Surface* surface = nullptr;
-    // Too wide for its rectangle: render smaller rather than let it spill or blur.
+    // Too wide for its rectangle: render smaller rather than let it spill or blur. A single
+    // line was measured to fit already, so this renders it once.
     for (int attempt = 0; attempt < 4; ++attempt) {
         TTF_SetFontSize(font, size);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), Unpack(key.rgb), key.wrapWidth);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, key.wrapWidth);
+        if (surface) ++renders_;
         if (!surface || key.fitWidth <= 0 || surface->w <= key.fitWidth || size <= 1) break;
         const int smaller = std::max(1, static_cast<int>(std::floor(size * static_cast<float>(key.fitWidth) / surface->w)));
         if (smaller >= size) break;
@@ -81,51 +88,34 @@ bool TextCache::Render(const Key& key, Text& out) {
         surface = nullptr;
         size = smaller;
     }
+    TTF_SetFontStyle(cjk_, TTF_STYLE_NORMAL);
     if (!surface) return false;
-    ++renders_;
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;
     SDL_FreeSurface(surface);
-    if (key.shadow) {
-        SDL_Color shade = Unpack(key.shadowRgba);
-        const Uint8 shadeAlpha = shade.a;
-        shade.a = 255;
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), shade, key.wrapWidth)) {
-            out.shadow = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-            if (out.shadow) {
-                SDL_SetTextureBlendMode(out.shadow, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureAlphaMod(out.shadow, shadeAlpha);
-            }
-        }
-        out.shadowOffset = std::max(1, static_cast<int>(std::lround(size * 0.06)));
-    }
-    TTF_SetFontStyle(cjk_, TTF_STYLE_NORMAL);
+    out.shadow = key.shadow;
+    if (key.shadow) out.shadowOffset = std::max(1, static_cast<int>(std::lround(size * 0.06)));
     if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     return out.texture != nullptr;
 }
 
 const TextCache::Text* TextCache::Get(const Label& label, int pixelSize, int wrapWidth, int fitWidth) {
     if (label.text.empty() || pixelSize < 1) return nullptr;
-    Key key;
-    key.text = label.text;
-    key.rgb = Pack(label.color, false);
-    key.shadowRgba = Pack(label.shadowColor, true);
-    key.font = label.font;
-    key.bold = label.bold;
-    key.shadow = label.shadow;
-    key.align = label.align;
-    key.pixelSize = std::min(pixelSize, kMaxPixelSize);
-    key.wrapWidth = label.wrap ? std::max(1, wrapWidth) : 0;
-    key.fitWidth = label.wrap ? 0 : std::max(0, fitWidth);
-
+    const int size = std::min(pixelSize, kMaxPixelSize);
+    const int wrap = label.wrap ? std::max(1, wrapWidth) : 0;
+    const int fit = label.wrap ? 0 : std::max(0, fitWidth);
     Entry& e = entries_[&label];
     e.lastUsed = frame_;
-    if (e.text.texture && e.key == key) return &e.text;
+    // Compared in place: a label drawn unchanged costs no copy of its text.
+    const Key& k = e.key;
+    if (e.text.texture && k.text == label.text && k.font == label.font && k.bold == label.bold &&
+        k.shadow == label.shadow && k.align == label.align && k.pixelSize == size && k.wrapWidth == wrap &&
+        k.fitWidth == fit)
+        return &e.text;
     Release(e);
-    e.key = key;
-    if (!Render(key, e.text)) return nullptr;
+    e.key = Key{label.text, label.font, label.bold, label.shadow, label.align, size, wrap, fit};
+    if (!Render(e.key, e.text)) return nullptr;
     return &e.text;
 }
 

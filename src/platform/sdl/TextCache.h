@@ -11,12 +11,15 @@ struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 // Rendered label texts, one entry per Label object. A label is rendered again only when
-// what it shows changes: text, colour, font, pixel size or the width it must fit.
+// what it shows changes: text, font, pixel size or the width it must fit; its colours are
+// applied when it is drawn. A text too wide for its rectangle is measured smaller first and
+// rendered once, at the size that fits.
 class TextCache {
 public:
     struct Text {
-        SDL_Texture* texture = nullptr;
-        SDL_Texture* shadow = nullptr;  // same text in the shadow colour, or nullptr
+        SDL_Texture* texture = nullptr;  // white: drawn with the label's colour (and the
+                                         // shadow's, once more, behind it)
+        bool shadow = false;
         int width = 0;
         int height = 0;
         int shadowOffset = 0;
@@ -35,14 +38,13 @@ public:
 
     // Called once per drawn frame: forgets labels that have not been drawn for a while.
     void EndFrame();
-    // How many times a texture was made (the tests check the cache holds).
+    // How many times a text was rendered, every attempt counted (the tests check the cache
+    // holds and that a text too wide is not rendered twice).
     std::uint64_t renderCount() const { return renders_; }
 
 private:
     struct Key {
         std::string text;
-        std::uint32_t rgb = 0;
-        std::uint32_t shadowRgba = 0;
         FontFace font = FontFace::Latin;
         bool bold = false;
         bool shadow = false;
@@ -59,6 +61,8 @@ private:
     };
     void Release(Entry& e);
     bool Render(const Key& key, Text& out);
+    // The size at which `key`'s text fits its width, measured without rendering.
+    int FittingSize(TTF_Font* font, const Key& key);
     TTF_Font* FontFor(FontFace face, bool bold);
 
     SDL_Renderer* renderer_;
