@@ -85,7 +85,13 @@ public:
                             const std::vector<GameObject*>& slept);
     void WakeAddedComponent(Component& c);
     // Called by GameObject when an object moves in the tree or gains a component.
-    void StructureChanged() { orderDirty_ = true; }
+    void StructureChanged() {
+        orderDirty_ = true;
+        ++structureRevision_;
+    }
+    // Grows whenever an object is created, moved, destroyed or given a component, so that
+    // what a drawing keeps about the tree knows when to look again.
+    std::uint64_t structureRevision() const { return structureRevision_; }
 
 private:
     friend class GameObject;
@@ -145,6 +151,7 @@ private:
     std::vector<AnimationPlayer*> players_;
     std::vector<Component*> pendingStarts_;
     bool orderDirty_ = true;
+    std::uint64_t structureRevision_ = 0;
     std::uint64_t snapshot_ = 1;
     std::vector<PointerEvent> events_;  // the frame's input, in a kept buffer
     // Pointer press in progress.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -70,6 +71,32 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const FontSet& fonts)
 
 SceneRenderer::~SceneRenderer() = default;
 
+void SceneRenderer::Index(const Scene& scene) {
+    indexed_ = &scene;
+    revision_ = scene.structureRevision();
+    nodes_.clear();
+    memos_.clear();
+    std::vector<std::uint32_t> open;  // the nodes whose subtrees are still being listed
+    scene.ForEachObject([&](GameObject& o) {
+        const auto index = static_cast<std::uint32_t>(nodes_.size());
+        while (!open.empty() && nodes_[open.back()].object != o.parent()) {
+            nodes_[open.back()].end = index;
+            open.pop_back();
+        }
+        Node node;
+        node.object = &o;
+        node.image = o.GetComponent<Image>();
+        node.label = o.GetComponent<Label>();
+        node.button = o.GetComponent<Button>();
+        node.canvas = o.GetComponent<Canvas>();
+        node.parent = open.empty() ? index : open.back();
+        nodes_.push_back(node);
+        open.push_back(index);
+    });
+    for (const std::uint32_t index : open) nodes_[index].end = static_cast<std::uint32_t>(nodes_.size());
+    layouts_.resize(nodes_.size());
+}
+
 void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) {
     box_ = Letterbox::Fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -77,58 +104,78 @@ void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) 
     SDL_SetRenderDrawColor(renderer_, kBarR, kBarG, kBarB, 255);
     SDL_RenderClear(renderer_);
     const Rect viewport = box_.Viewport();
+    if (indexed_ != &scene || revision_ != scene.structureRevision()) Index(scene);
 
-    scene.ForEachObject([&](GameObject& o) {
-        const Image* image = o.GetComponent<Image>();
-        const Label* label = o.GetComponent<Label>();
-        const bool drawImage = image && image->enabled && image->HasContent();
-        const bool drawLabel = label && label->enabled && !label->text.empty();
-        if ((!drawImage && !drawLabel) || !scene.IsDrawn(o)) return;
-
+    // Down the tree once: a hidden object or a disabled drawing layer skips its subtree, and
+    // each layout is worked out from its parent's, as GameObject::Layout would.
+    const auto count = static_cast<std::uint32_t>(nodes_.size());
+    for (std::uint32_t i = 0; i < count;) {
+        const Node& node = nodes_[i];
+        const GameObject& o = *node.object;
+        if (!o.activeSelf() || (node.canvas && !node.canvas->drawingEnabled)) {
+            i = node.end;
+            continue;
+        }
+        const ResolvedLayout& layout = layouts_[i] =
+            node.parent == i ? RootLayout() : ResolveChildLayout(layouts_[node.parent], o.rect);
+        const bool drawImage = node.image && node.image->enabled && node.image->HasContent();
+        const bool drawLabel = node.label && node.label->enabled && !node.label->text.empty();
+        if (!drawImage && !drawLabel) {
+            ++i;
+            continue;
+        }
+        // Opacity and clipping up the tree, in the same order as always (so the same bits).
         float alpha = 1.0f;
         Rect clip = viewport;
-        for (const GameObject* a = &o; a; a = a->parent()) {
-            alpha *= a->alpha;
-            if (a != &o && a->clipsChildren) {
+        for (std::uint32_t a = i;; a = nodes_[a].parent) {
+            const GameObject& above = *nodes_[a].object;
+            alpha *= above.alpha;
+            if (a != i && above.clipsChildren) {
                 bool fx, fy;
-                const Rect r = box_.ToOutputRect(Normalised(a->ScreenRect(), fx, fy));
-                const SDL_Rect i = Intersect(clip, r);
-                clip = {static_cast<float>(i.x), static_cast<float>(i.y), static_cast<float>(i.w),
-                        static_cast<float>(i.h)};
+                const Rect r = box_.ToOutputRect(Normalised(layouts_[a].Screen(), fx, fy));
+                const SDL_Rect cut = Intersect(clip, r);
+                clip = {static_cast<float>(cut.x), static_cast<float>(cut.y), static_cast<float>(cut.w),
+                        static_cast<float>(cut.h)};
             }
+            if (nodes_[a].parent == a) break;
         }
-        if (alpha <= 0.0f || clip.w <= 0.0f || clip.h <= 0.0f) return;
+        ++i;
+        if (alpha <= 0.0f || clip.w <= 0.0f || clip.h <= 0.0f) continue;
         const SDL_Rect clipRect = Intersect(clip, clip);
         SDL_RenderSetClipRect(renderer_, &clipRect);
-
-        const ResolvedLayout layout = o.Layout();
-        if (drawImage) DrawImage(scene, o, *image, layout, alpha);
-        if (drawLabel) DrawLabel(*label, layout, alpha);
-    });
+        if (drawImage) DrawImage(scene, node, layout, alpha);
+        if (drawLabel) DrawLabel(*node.label, layout, alpha);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     pictures_->EndFrame();
     texts_->EndFrame();
 }
 
-void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Image& image,
-                              const ResolvedLayout& layout, float alpha) {
+void SceneRenderer::DrawImage(const Scene& scene, const Node& node, const ResolvedLayout& layout, float alpha) {
+    const Image& image = *node.image;
     bool flipX, flipY;
     Rect dest = box_.ToOutputRect(Normalised(layout.Screen(), flipX, flipY));
     if (dest.w < 0.5f || dest.h < 0.5f) return;
 
     Color tint = image.color;
-    if (const Button* button = o.GetComponent<Button>()) tint = Multiply(tint, button->CurrentTint());
+    if (node.button) tint = Multiply(tint, node.button->CurrentTint());
     tint.a *= alpha;
     if (tint.a <= 0.0f) return;
 
     const Rect uv = image.uvRect;
     if (uv.w <= 0.0f || uv.h <= 0.0f) return;
 
-    std::string path;
+    const std::string* path = nullptr;
     if (!image.picture.empty()) {
-        path = PicturePath(scene.services().contentDirectory, image.picture);
+        PictureMemo& memo = memos_[&image];
+        if (memo.path.empty() || memo.picture != image.picture) {
+            memo.picture = image.picture;
+            memo.path = PicturePath(scene.services().contentDirectory, image.picture);
+            memo.native = SvgNativeSize(memo.path);
+        }
+        path = &memo.path;
         if (image.preserveAspect) {
-            if (auto native = SvgNativeSize(path); native && native->x > 0 && native->y > 0) {
+            if (const auto& native = memo.native; native && native->x > 0 && native->y > 0) {
                 const float k = std::min(dest.w / native->x, dest.h / native->y);
                 const float w = native->x * k, h = native->y * k;
                 dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
@@ -142,8 +189,8 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
     if (sx < 1e-3f || sy < 1e-3f) return;
     const int texW = static_cast<int>(std::lround(dest.w / sx / uv.w));
     const int texH = static_cast<int>(std::lround(dest.h / sy / uv.h));
-    const PictureCache::Texture* tex = path.empty() ? pictures_->ShapeTexture(image.shape, texW, texH, box_.scale)
-                                                    : pictures_->Picture(path, texW, texH);
+    const PictureCache::Texture* tex = path ? pictures_->Picture(*path, texW, texH)
+                                            : pictures_->ShapeTexture(image.shape, texW, texH, box_.scale);
     if (!tex) return;
 
     SDL_SetTextureColorMod(tex->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));

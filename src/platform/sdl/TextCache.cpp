@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 // A label that has not been drawn for this many frames lets its texture go.
 constexpr std::uint64_t kForgetAfterFrames = 600;
 constexpr int kMaxPixelSize = 400;
+constexpr std::size_t kMaxFonts = 32;
 
 TTF_Font* Open(const FontFile& f) {
     TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), 32, f.index);
@@ -19,23 +21,14 @@ TTF_Font* Open(const FontFile& f) {
 }
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const FontSet& fonts) : renderer_(renderer) {
-    try {
-        latin_ = Open(fonts.latin);
-        latinBold_ = Open(fonts.latinBold);
-        cjk_ = Open(fonts.cjk);
-    } catch (...) {
-        if (latin_) TTF_CloseFont(latin_);
-        if (latinBold_) TTF_CloseFont(latinBold_);
-        throw;
-    }
+TextCache::TextCache(SDL_Renderer* renderer, const FontSet& fonts) : renderer_(renderer), files_(fonts) {
+    // Opened once now, so that a font that cannot be used stops the game at start.
+    for (const FontFile* f : {&fonts.latin, &fonts.latinBold, &fonts.cjk}) TTF_CloseFont(Open(*f));
 }
 
 TextCache::~TextCache() {
     for (auto& [label, e] : entries_) Release(e);
-    TTF_CloseFont(latin_);
-    TTF_CloseFont(latinBold_);
-    TTF_CloseFont(cjk_);
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font.font);
 }
 
 void TextCache::Release(Entry& e) {
@@ -43,23 +36,31 @@ void TextCache::Release(Entry& e) {
     e.text = {};
 }
 
-TTF_Font* TextCache::FontFor(FontFace face, bool bold) {
-    if (face == FontFace::CJK) {
+TTF_Font* TextCache::FontAt(FontFace face, bool bold, int size) {
+    // One font object per face and size: each keeps the glyphs it has drawn, which a single
+    // object resized for every label would throw away at each change of size.
+    const int which = face == FontFace::CJK ? (bold ? 3 : 2) : (bold ? 1 : 0);
+    auto it = fonts_.find({which, size});
+    if (it == fonts_.end()) {
+        const FontFile& file = face == FontFace::CJK ? files_.cjk : (bold ? files_.latinBold : files_.latin);
+        TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+        if (!font) return nullptr;
         // The CJK face has no bold cut; the style emboldens it.
-        TTF_SetFontStyle(cjk_, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-        return cjk_;
+        if (which == 3) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        it = fonts_.emplace(std::pair{which, size}, SizedFont{font, frame_}).first;
     }
-    return bold ? latinBold_ : latin_;
+    it->second.lastUsed = frame_;
+    return it->second.font;
 }
 
-int TextCache::FittingSize(TTF_Font* font, const Key& key) {
+int TextCache::FittingSize(const Key& key) {
     int size = key.pixelSize;
     // A wrapped text or one of several lines is fitted after rendering instead (below).
     if (key.fitWidth <= 0 || key.wrapWidth > 0 || key.text.find('\n') != std::string::npos) return size;
     for (int attempt = 0; attempt < 4 && size > 1; ++attempt) {
-        TTF_SetFontSize(font, size);
+        TTF_Font* font = FontAt(key.font, key.bold, size);
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(font, key.text.c_str(), &w, &h) != 0 || w <= key.fitWidth) break;
+        if (!font || TTF_SizeUTF8(font, key.text.c_str(), &w, &h) != 0 || w <= key.fitWidth) break;
         const int smaller = std::max(1, static_cast<int>(std::floor(size * static_cast<float>(key.fitWidth) / w)));
         if (smaller >= size) break;
         size = smaller;
@@ -68,17 +69,17 @@ int TextCache::FittingSize(TTF_Font* font, const Key& key) {
 }
 
 bool TextCache::Render(const Key& key, Text& out) {
-    TTF_Font* font = FontFor(key.font, key.bold);
-    TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                  : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color white{255, 255, 255, 255};
-    int size = FittingSize(font, key);
+    int size = FittingSize(key);
     SDL_Surface* surface = nullptr;
     // Too wide for its rectangle: render smaller rather than let it spill or blur. A single
     // line was measured to fit already, so this renders it once.
     for (int attempt = 0; attempt < 4; ++attempt) {
-        TTF_SetFontSize(font, size);
+        TTF_Font* font = FontAt(key.font, key.bold, size);
+        if (!font) break;
+        TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                      : TTF_WRAPPED_ALIGN_CENTER);
         surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, key.wrapWidth);
         if (surface) ++renders_;
         if (!surface || key.fitWidth <= 0 || surface->w <= key.fitWidth || size <= 1) break;
@@ -88,7 +89,6 @@ bool TextCache::Render(const Key& key, Text& out) {
         surface = nullptr;
         size = smaller;
     }
-    TTF_SetFontStyle(cjk_, TTF_STYLE_NORMAL);
     if (!surface) return false;
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
@@ -120,6 +120,17 @@ const TextCache::Text* TextCache::Get(const Label& label, int pixelSize, int wra
 }
 
 void TextCache::EndFrame() {
+    // A window resized again and again would open font after font: keep the recent ones.
+    if (fonts_.size() > kMaxFonts) {
+        std::vector<std::pair<std::uint64_t, std::pair<int, int>>> byAge;
+        for (const auto& [key, font] : fonts_) byAge.push_back({font.lastUsed, key});
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [used, key] : byAge) {
+            if (fonts_.size() <= kMaxFonts / 2 || used >= frame_) break;
+            TTF_CloseFont(fonts_[key].font);
+            fonts_.erase(key);
+        }
+    }
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastUsed + kForgetAfterFrames < frame_) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/Label.h"
 #include "platform/sdl/Fonts.h"
@@ -62,13 +64,17 @@ private:
     void Release(Entry& e);
     bool Render(const Key& key, Text& out);
     // The size at which `key`'s text fits its width, measured without rendering.
-    int FittingSize(TTF_Font* font, const Key& key);
-    TTF_Font* FontFor(FontFace face, bool bold);
+    int FittingSize(const Key& key);
+    // The face at a pixel size, opened on first use; nullptr if it cannot be opened.
+    TTF_Font* FontAt(FontFace face, bool bold, int size);
 
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
     SDL_Renderer* renderer_;
-    TTF_Font* latin_ = nullptr;
-    TTF_Font* latinBold_ = nullptr;
-    TTF_Font* cjk_ = nullptr;
+    FontSet files_;
+    std::map<std::pair<int, int>, SizedFont> fonts_;  // (face, pixel size)
     std::unordered_map<const Label*, Entry> entries_;
     std::uint64_t frame_ = 1;
     std::uint64_t renders_ = 0;
