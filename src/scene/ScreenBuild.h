@@ -4,12 +4,15 @@
 #include "core/CatCatalog.h"
 #include "persistence/SaveStoreKind.h"
 
+class ADManager;
 class AnimationPlayer;
+class BonusForAFK;
 class BonusPicSpriteChanger;
 class Button;
 class ButtonShop;
 class Cat1;
 class Clicker;
+class DonatShop;
 class GameObject;
 class SaveLoadCommon;
 class Scene;
@@ -75,6 +78,26 @@ struct ShowcaseRefs {
     BonusPicSpriteChanger* changer = nullptr;
 };
 
+struct BonusShopRefs {
+    GameObject* shopObject = nullptr;        // "BonusShop", in the bonus-shop panel
+    DonatShop* shop = nullptr;
+    GameObject* potWindow = nullptr;         // "PotWindow"
+    GameObject* adNotReadyWindow = nullptr;  // "AdNotReadyWindow", opened by every offer
+    GameObject* boostPanel = nullptr;        // "BoostPanel"
+    GameObject* moneyEffect = nullptr;       // the currency-gain effect every reward shows
+};
+
+struct OfflineBonusRefs {
+    GameObject* window = nullptr;  // "OfflineBonusWindow"
+    BonusForAFK* bonus = nullptr;
+};
+
+struct AdsRefs {
+    ADManager* manager = nullptr;         // on the economy core's object
+    GameObject* interstitial = nullptr;   // carries ADItestinal
+    GameObject* overlay = nullptr;        // "AdOverlay", the stand-in's video
+};
+
 struct PersistenceRefs {
     GameObject* saveObject = nullptr;  // "SaveLoad"
     SaveLoadCommon* save = nullptr;
@@ -94,5 +117,8 @@ struct ScreenBuild {
     MenuRefs menu;
     CatShopRefs catShop;
     ShowcaseRefs showcase;
+    BonusShopRefs bonusShop;
+    OfflineBonusRefs offlineBonus;
+    AdsRefs ads;
     PersistenceRefs persistence;
 };
