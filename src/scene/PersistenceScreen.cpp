@@ -1,7 +1,6 @@
 #include "persistence/NewSaveLoad.h"
 #include "persistence/SaveLoad.h"
 #include "platform/Scene.h"
-#include "scene/CatnipStart.h"
 #include "scene/ScreenBuild.h"
 
 // The save object comes last, so every reference it needs is authored already; it is
@@ -17,7 +16,5 @@ void BuildPersistence(ScreenBuild& build) {
     save->allCats = build.catObjects;
     save->audioManagerPan = build.audioManager;
     save->musicOffButton = build.musicToggle;
-    // A new game's catnip counters, kept in the record until the ladder is on the screen.
-    save->startingTapsNeeded = kCatnipTapsNeeded;
     build.saveObject = &object;
 }
