@@ -12,15 +12,10 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shop/ShopText.h"
+#include "platform/ScreenText.h"
 
 namespace {
 using Kind = AchievementCondition::Kind;
-
-template <class T>
-T* Find(GameObject* o) {
-    return o ? o->GetComponent<T>() : nullptr;
-}
 
 constexpr AchievementCondition Taps(int n) { return {Kind::Taps, n, 0, nullptr}; }
 constexpr AchievementCondition Level(int cat, int level, const char* key) {
@@ -59,13 +54,13 @@ const std::array<AchievementCondition, RealAhievBtuuons::kRows> RealAhievBtuuons
 }};
 
 void RealAhievBtuuons::Awake() {
-    mainScript = Find<Clicker>(mainclicker);
-    realAchivevHolderScript = Find<RealAchievHolder>(realAchivevHolderPan);
+    mainScript = ComponentOf<Clicker>(mainclicker);
+    realAchivevHolderScript = ComponentOf<RealAchievHolder>(realAchivevHolderPan);
     child = gameObject().FirstChild();
-    allAchiveTextText = Find<Label>(allAchiveText);
-    childText = Find<Label>(child);
+    allAchiveTextText = ComponentOf<Label>(allAchiveText);
+    childText = ComponentOf<Label>(child);
     thisButton = gameObject().GetComponent<Button>();
-    allAchiveImageImage = Find<Image>(allAchiveImage);
+    allAchiveImageImage = ComponentOf<Image>(allAchiveImage);
     buttonImage = gameObject().GetComponent<Image>();
 }
 

@@ -6,14 +6,9 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shop/ShopText.h"
+#include "platform/ScreenText.h"
 
 namespace {
-template <class T>
-T* Find(GameObject* o) {
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 constexpr const char* kFlashClip = "ShopFlashAnim";
 }  // namespace
 
@@ -26,12 +21,12 @@ void AhievButtons::Awake() {
     needMoneyFor5Button = kPrices[3];
     needMoneyFor6Button = kPrices[4];
     needMoneyFor7Button = kPrices[5];
-    mainScript = Find<Clicker>(mainclicker);
+    mainScript = ComponentOf<Clicker>(mainclicker);
     for (int i = 0; i < kRows; ++i) {
         // Row 2's counter has no live label.
-        descript2TextText[i] = i == 0 ? nullptr : Find<Label>(descript2Text[i]);
-        buttTextText[i] = Find<Label>(buttText[i]);
-        buttonButton[i] = Find<Button>(button[i]);
+        descript2TextText[i] = i == 0 ? nullptr : ComponentOf<Label>(descript2Text[i]);
+        buttTextText[i] = ComponentOf<Label>(buttText[i]);
+        buttonButton[i] = ComponentOf<Button>(button[i]);
     }
 }
 
@@ -159,10 +154,10 @@ void AhievButtons::ClickButtonCalc() {
         PlacePopup(notEngMonPre, k, mirrored);
     } else {
         PlacePopup(notBoughtPre, k, mirrored);
-        anim = Find<AnimationPlayer>(flashTemp);
+        anim = ComponentOf<AnimationPlayer>(flashTemp);
         // A flash without its clip is an authoring slip, never a reason to stop the game.
         if (anim && anim->HasClip(kFlashClip)) anim->Play(kFlashClip);
-        if (Button* own = Find<Button>(buttonTemp)) own->interactable = false;
+        if (Button* own = ComponentOf<Button>(buttonTemp)) own->interactable = false;
         ColorChange(TempbuttonImage);
         Clicker::glbScore -= needMoneyForButtonTemp;
         lastAttemptBought_ = true;
