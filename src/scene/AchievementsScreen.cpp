@@ -159,7 +159,8 @@ void AchievementsScreen::Author(ScreenBuild& build) {
         parts.row->GetComponent<Image>()->shape.fill = Color{1.0f, 1.0f, 1.0f, 0.62f};
         auto& button = parts.row->AddComponent<Button>();
         button.interactable = false;  // rows open as their conditions are met
-        button.disabledTint = {0.93f, 0.92f, 0.9f, 1.0f};
+        // Rows not open yet are a shade greyer than those waiting to be claimed.
+        button.disabledTint = {0.87f, 0.85f, 0.82f, 1.0f};
         RealAhievBtuuons& row = AddRowComponent(parts, holderObject);
         button.onClick.push_back([&row] { row.OnClickAhcButt(); });
         refs.rows[static_cast<size_t>(n - 1)] = &row;

@@ -26,6 +26,7 @@ constexpr float kRowHeight = 196.0f;
 constexpr float kGap = 12.0f;
 constexpr float kTextLeft = 150.0f;
 constexpr float kButtonWidth = 180.0f;
+constexpr float kPopupWidth = 420.0f;
 
 // The printed prices of rows 2 to 7 (the ladder never writes them).
 constexpr const char* kPriceTexts[AhievButtons::kRows] = {
@@ -121,8 +122,9 @@ void BuildRow(Scene& scene, AhievButtons& ladder, GameObject& content, int i) {
     buy.disabledTint = {0.8f, 0.8f, 0.8f, 1.0f};
     Label& caption = Text(scene, "CatnipCaption" + n, &button, LayoutRect::Fill(), "", 28.0f, style::kTextOnAccent,
                           TextAlign::Center, true);
+    // Popups rise from just above the button, far enough in that the widest stays on the row.
     GameObject& holder = scene.Create("CatnipPopups" + n, &row,
-                                      LayoutRect::At({1.0f, 0.0f}, {-20.0f - kButtonWidth * 0.5f, 112.0f}, {10, 10}));
+                                      LayoutRect::At({1.0f, 0.0f}, {-kPopupWidth * 0.5f, 116.0f}, {10, 10}));
     GameObject& flash = Flash(scene, "CatnipFlash" + n, &row, 26.0f);
 
     ladder.flash[i] = &flash;
@@ -156,7 +158,7 @@ void BuildPopups(Scene& scene, AhievButtons& ladder, GameObject& body) {
     for (const Kind& kind : kinds) {
         for (int k = 0; k < AhievButtons::kRingSize; ++k) {
             Label& label = PhraseLabel(scene, kind.name + std::to_string(k + 1), &store,
-                                       LayoutRect::At({0.5f, 0.5f}, {0, 0}, {420.0f, 44.0f}), kind.key, 30.0f,
+                                       LayoutRect::At({0.5f, 0.5f}, {0, 0}, {kPopupWidth, 44.0f}), kind.key, 30.0f,
                                        style::kText, true);
             label.gameObject().AddComponent<NotEnoughMoneyToBuy>();
             (*kind.ring)[static_cast<size_t>(k)] = &label.gameObject();
