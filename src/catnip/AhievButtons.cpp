@@ -6,7 +6,9 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Scene.h"
 #include "platform/ScreenText.h"
+#include "platform/TranslationTable.h"
 
 namespace {
 constexpr const char* kFlashClip = "ShopFlashAnim";
@@ -86,19 +88,26 @@ void AhievButtons::OnEnableTwo() {
 }
 
 void AhievButtons::Update() {
+    // The labels are composed again only when a counter or the language has changed.
+    const TranslationTable* table = scene().services().translations;
+    const int revision = table ? table->revision() : 0;
     for (int i = 1; i < kRows; ++i) {
         int& taps = *Row(i).taps;
+        if (taps <= 0) taps = 0;
         Label* label = descript2TextText[i];
-        if (taps <= 0) {
-            taps = 0;
-            if (label) label->text = PhraseText(*this, "NoMoreClicksReq");
-        } else if (label) {
+        if (!label || (taps == shownTaps_[i] && revision == shownRevision_ && label == shownLabel_[i])) continue;
+        if (taps == 0) {
+            label->text = PhraseText(*this, "NoMoreClicksReq");
+        } else {
             tapsText_.assign(PhraseText(*this, "CatnipUnlock3"));
             nfi.AppendTo(tapsText_, static_cast<double>(taps));
             tapsText_ += PhraseText(*this, "CatnipTimes");
-            if (label->text != tapsText_) label->text = tapsText_;
+            label->text = tapsText_;
         }
+        shownTaps_[i] = taps;
+        shownLabel_[i] = label;
     }
+    shownRevision_ = revision;
 }
 
 void AhievButtons::OnClickSecondButton() { OnClickRow(0); }

@@ -117,6 +117,10 @@ private:
     void SetInteractable(int i, bool interactable);
 
     std::string tapsText_;
+    // What the remaining-taps labels show now, so a frame with nothing new costs nothing.
+    std::array<int, kRows> shownTaps_{};
+    std::array<Label*, kRows> shownLabel_{};
+    int shownRevision_ = -1;
     // Whether the last ClickButtonCalc bought its row (it leaves the row's button not
     // interactable, which is what the row operation goes by).
     bool lastAttemptBought_ = false;
