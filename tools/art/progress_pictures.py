@@ -65,9 +65,9 @@ CATNIP_ROWS = {
 
 
 def catnip_row(k):
-    spec = CATNIP_ROWS[k]
+    look = CATNIP_ROWS[k]
     svg = Svg(120, 120)
-    if spec['gold']:
+    if look['gold']:
         glow = svg.rad(60, 58, 60, [(0, '#FFE27A', 0.9), (0.7, '#FFE27A', 0.45), (1, '#FFE27A', 0.0)])
         svg.circle(60, 58, 60, glow)
     badge(svg, 60, 60, 54)
@@ -82,8 +82,8 @@ def catnip_row(k):
         star_glint(svg, 88, 34, 6, GOLD_LIGHT, 2)
         return svg
     base = 98
-    rim_top = pot(svg, cx, base, 44, 27, GOLD if spec['gold'] else POT, GOLD_LIGHT if spec['gold'] else POT_RIM)
-    pairs = spec['pairs']
+    rim_top = pot(svg, cx, base, 44, 27, GOLD if look['gold'] else POT, GOLD_LIGHT if look['gold'] else POT_RIM)
+    pairs = look['pairs']
     height = 22 + 8 * pairs
     top = rim_top - height
     stem(svg, cx, rim_top + 2, top + 6, 3)
@@ -92,11 +92,11 @@ def catnip_row(k):
         s = 0.44 - 0.04 * j
         catnip_leaf(svg, cx - 13, y - 2, s, -58, 2.6, LEAF_LIGHT if j % 2 else LEAF)
         catnip_leaf(svg, cx + 13, y - 2, s, 58, 2.6, LEAF_LIGHT if j % 2 else LEAF)
-    catnip_leaf(svg, cx, top + 6, spec['top'] * 0.55, 0, 3, LEAF)
+    catnip_leaf(svg, cx, top + 6, look['top'] * 0.55, 0, 3, LEAF)
     spots = [(cx - 22, top + 12), (cx + 22, top + 16), (cx - 20, top + 30)]
-    for (x, y) in spots[:spec['blossoms']]:
+    for (x, y) in spots[:look['blossoms']]:
         blossom(svg, x, y, 0.85)
-    if spec['gold']:
+    if look['gold']:
         for (x, y, r) in ((24, 34, 7), (96, 30, 8), (98, 84, 6)):
             star_glint(svg, x, y, r, GOLD_LIGHT, 2)
     elif k >= 3:
