@@ -105,11 +105,16 @@ struct LadderTest : ::testing::Test {
         }
         ladder->OnEnableTwo();
     }
+    // What the buy button of `row` invokes.
     void Press(int row) {
-        void (AhievButtons::*ops[])() = {&AhievButtons::OnClickSecondButton, &AhievButtons::OnClickThirdButton,
-                                         &AhievButtons::OnClickFourButton,   &AhievButtons::OnClickFifthButton,
-                                         &AhievButtons::OnClickSixButton,    &AhievButtons::OnClickSevenButton};
-        (ladder->*ops[row - 2])();
+        switch (row) {
+            case 2: ladder->OnClickSecondButton(); break;
+            case 3: ladder->OnClickThirdButton(); break;
+            case 4: ladder->OnClickFourButton(); break;
+            case 5: ladder->OnClickFifthButton(); break;
+            case 6: ladder->OnClickSixButton(); break;
+            default: ladder->OnClickSevenButton(); break;
+        }
     }
     // The popup shown, as "taps 1", "money 2" or "bought 3"; "" when none or several.
     std::string ShownPopup() const {
