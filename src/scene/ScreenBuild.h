@@ -5,6 +5,7 @@
 #include "persistence/SaveStoreKind.h"
 
 class ADManager;
+class AhievButtons;
 class AnimationPlayer;
 class BonusForAFK;
 class BonusPicSpriteChanger;
@@ -14,6 +15,8 @@ class Cat1;
 class Clicker;
 class DonatShop;
 class GameObject;
+class RealAchievHolder;
+class RealAhievBtuuons;
 class SaveLoadCommon;
 class Scene;
 class ShopButtons;
@@ -78,6 +81,17 @@ struct ShowcaseRefs {
     BonusPicSpriteChanger* changer = nullptr;
 };
 
+struct CatnipRefs {
+    GameObject* ladderObject = nullptr;  // the catnip ladder's content in the catnip panel
+    AhievButtons* ladder = nullptr;
+};
+
+struct AchievementsRefs {
+    GameObject* holderObject = nullptr;  // "AchievementFlags", in the logic layer
+    RealAchievHolder* holder = nullptr;
+    std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
+};
+
 struct BonusShopRefs {
     GameObject* shopObject = nullptr;        // "BonusShop", in the bonus-shop panel
     DonatShop* shop = nullptr;
@@ -117,6 +131,8 @@ struct ScreenBuild {
     MenuRefs menu;
     CatShopRefs catShop;
     ShowcaseRefs showcase;
+    CatnipRefs catnip;
+    AchievementsRefs achievements;
     BonusShopRefs bonusShop;
     OfflineBonusRefs offlineBonus;
     AdsRefs ads;
