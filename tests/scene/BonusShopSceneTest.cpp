@@ -72,9 +72,30 @@ TEST_F(BonusShopSceneTest, ThePanelShowsTheOffersAndTheProgress) {
     EXPECT_EQ(LabelText("AchievementsShareLabel"), "Unlock achievements - 0%");
     EXPECT_TRUE(Shown("BoostOfferWatch"));
     EXPECT_FALSE(Shown("BoostOfferBusy"));
-    // The count of cats bought travels with the save.
+
+    // A first upgrade (from level 10), and more levels that are no new cat.
+    Clicker::glbScore = 1e6;
+    scene_->FindAny("Cat1")->GetComponent<Cat1>()->levelCat = 9;
+    Tap("MenuCats");
+    Run(0.7);
+    Tap("ShopList/0");
+    Run(0.4);
+    Tap("BuyButton");
+    Tap("CatWindow/1");
+    Run(0.4);
+    Tap("BuyBonusButton");
+    Run(0.4);
+    OpenBonusShop();
+    EXPECT_EQ(LabelText("CatsShareLabel"), "Cats - 6%");
+    EXPECT_EQ(LabelText("UpgradesShareLabel"), "Upgrades - 1%");
+    // The counts travel with the save.
     scene_->ReportQuit();
-    EXPECT_EQ(SaveFromJson(*ReadTextFile((dataDir_ / "Save.json").string())).record->unlockAllCatCount, 1);
+    const SaveToFile saved = *SaveFromJson(*ReadTextFile((dataDir_ / "Save.json").string())).record;
+    EXPECT_EQ(saved.unlockAllCatCount, 1);
+    EXPECT_EQ(saved.unlockAllUpgrCount, 1);
+    Build();
+    OpenBonusShop();
+    EXPECT_EQ(LabelText("UpgradesShareLabel"), "Upgrades - 1%");
 }
 
 TEST_F(BonusShopSceneTest, AVideoCoversTheScreenUntilItEndsOrIsSkipped) {
