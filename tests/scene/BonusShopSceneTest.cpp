@@ -205,7 +205,9 @@ TEST_F(BonusShopSceneTest, TheOfflineBonusWaitsForThreeMinutesAwayAndAnIncome) {
         Build();
         Run(0.4);
         EXPECT_EQ(Shown("OfflineBonusWindow"), c.amount != nullptr);
-        if (c.amount) EXPECT_EQ(LabelText("OfflineAmount"), c.amount);
+        if (c.amount) {
+            EXPECT_EQ(LabelText("OfflineAmount"), c.amount);
+        }
     }
 }
 
