@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/TranslationTable.h"
+#include "localization/Languages.h"
 
 namespace {
 bool Parse(const std::string& text, double& out) {
@@ -23,10 +23,19 @@ bool Parse(const std::string& text, Int& out) {
     return !text.empty() && ec == std::errc() && ptr == last;
 }
 
-std::string LanguageList() {
-    std::string list;
-    for (const auto& name : TranslationTable::LanguageNames()) list += (list.empty() ? "" : ", ") + name;
-    return list;
+// Words of `list` on lines of at most `width` columns, each indented by `indent` blanks.
+std::string WrappedList(const std::string& list, size_t indent, size_t width) {
+    std::string out, line(indent, ' ');
+    std::istringstream words(list);
+    for (std::string word; words >> word;) {
+        if (line.size() > indent && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.assign(indent, ' ');
+        }
+        if (line.size() > indent) line += ' ';
+        line += word;
+    }
+    return out + line + "\n";
 }
 }  // namespace
 
@@ -83,8 +92,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 throw CommandLineError("--frame-time: '" + v + "' is not a number of seconds from 0.0001 to 1");
         } else if (option == "--lang") {
             const std::string v = value();
-            if (!TranslationTable::IsKnownLanguage(v))
-                throw CommandLineError("--lang: unknown language '" + v + "' (one of " + LanguageList() + ")");
+            if (!FindLanguage(v))
+                throw CommandLineError("--lang: unknown language '" + v + "' (one of " + LanguageNameList() + ")");
             cl.language = v;
         } else if (option == "--store") {
             const std::string v = value();
@@ -134,10 +143,9 @@ std::string HelpText() {
            "  --seed N                seed of the random numbers (0 to 4294967295)\n"
            "  --frame-time S          seconds per frame with --headless or --script\n"
            "                          (default 1/60)\n"
-           "  --lang NAME             make NAME the current language (English, Russian,\n"
-           "                          Chinese, Spanish, German, Korean, Italian, Portuguese,\n"
-           "                          Japanese, French)\n"
-           "  --store file|kv         keep the saved game in Save.json or the key-value store\n"
+           "  --lang NAME             make NAME the current language, one of:\n"
+        << WrappedList(LanguageNameList(), 26, 80)
+        << "  --store file|kv         keep the saved game in Save.json or the key-value store\n"
            "                          (default: "
         << PURRFLUX_DEFAULT_STORE
         << ")\n"

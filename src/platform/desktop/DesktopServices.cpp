@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 #include <system_error>
+
+#include "localization/Languages.h"
 
 namespace fs = std::filesystem;
 
@@ -39,17 +40,13 @@ int SeededRandom::RangeInt(int lo, int hiExclusive) {
 }
 
 std::string LanguageFromLocale(const std::string& locale) {
-    static const std::map<std::string, std::string> byCode{
-        {"ru", "Russian"}, {"zh", "Chinese"}, {"es", "Spanish"},    {"de", "German"},
-        {"ko", "Korean"},  {"it", "Italian"}, {"pt", "Portuguese"}, {"ja", "Japanese"},
-        {"fr", "French"},  {"en", "English"}};
     std::string code;
     for (char c : locale) {
         if (c == '_' || c == '.' || c == '@' || c == '-') break;
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    auto it = byCode.find(code);
-    return it == byCode.end() ? "Unknown" : it->second;
+    const LanguageInfo* language = FindLanguageByDeviceCode(code);
+    return language ? std::string(language->name) : "Unknown";
 }
 
 namespace {
