@@ -108,6 +108,9 @@ compile_lib "$sdl" SDL2 -I"$sdl/include"
 
 # ---- FreeType: TrueType faces (and collections) only; no zlib, png, harfbuzz, brotli ------
 mkdir -p "$obj/ftconfig"
+# No zlib: WOFF faces (the only use) are not among ours.
+sed 's|^#define FT_CONFIG_OPTION_USE_ZLIB$|/* no zlib */|' "$ft/include/freetype/config/ftoption.h" \
+    > "$obj/ftconfig/ftoption-web.h"
 cat > "$obj/ftconfig/ftmodule-web.h" <<'EOF'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
@@ -121,8 +124,9 @@ for f in ftsystem ftinit ftdebug ftbase ftbbox ftbitmap ftglyph ftstroke ftsynth
 files+=(src/autofit/autofit.c src/truetype/truetype.c src/psnames/psnames.c src/sfnt/sfnt.c
         src/smooth/smooth.c src/raster/raster.c)
 compile_lib "$ft" freetype -DFT2_BUILD_LIBRARY -I"$ft/include" -I"$obj/ftconfig" \
-    '-DFT_CONFIG_MODULES_H=<ftmodule-web.h>'
+    '-DFT_CONFIG_MODULES_H=<ftmodule-web.h>' '-DFT_CONFIG_OPTIONS_H=<ftoption-web.h>'
 cp -r "$ft/include/freetype" "$ft/include/ft2build.h" "$prefix/include/"
+cp "$obj/ftconfig"/*.h "$prefix/include/freetype/config/"
 
 # ---- SDL2_ttf without harfbuzz -------------------------------------------------------------
 files=(SDL_ttf.c)
@@ -130,7 +134,9 @@ compile_lib "$ttf" SDL2_ttf -DTTF_USE_HARFBUZZ=0 -I"$prefix/include/SDL2" -I"$pr
 cp "$ttf/SDL_ttf.h" "$prefix/include/SDL2/"
 
 # ---- SDL2_image: SVG (nanosvg) and PNG (stb_image to read, miniz to write) -----------------
-files=(IMG.c IMG_png.c IMG_svg.c IMG_stb.c)
+# Every loader file: those not enabled compile to the stubs IMG.c refers to.
+files=()
+for f in "$img"/IMG*.c; do [ "$(basename "$f")" = IMG_WIC.c ] || files+=("$(basename "$f")"); done
 compile_lib "$img" SDL2_image -DLOAD_PNG -DLOAD_SVG -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_PNG=1 \
     -I"$prefix/include/SDL2"
 cp "$img/SDL_image.h" "$prefix/include/SDL2/"
@@ -142,6 +148,9 @@ cp "$obj/sqlite-host/sqlite3.c" "$src/sqlite3.c"
 files=(sqlite3.c)
 compile_lib "$src" sqlite3 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_WAL
 cp "$obj/sqlite-host/sqlite3.h" "$prefix/include/"
+
+# nlohmann-json is headers only: Debian's copy, as on the desktop.
+cp -r /usr/include/nlohmann "$prefix/include/"
 
 rm -rf "$obj" "$src"
 printf '%s\n' "$stamp_text" > "$cache/stamp"

@@ -66,6 +66,12 @@ void Window::UpdateMetrics(Scene& scene) const {
     m.safeArea = Rect{0, 0, w, h};
 }
 
+Vec2 Window::WindowPoint(Vec2 reference) const {
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    return Letterbox::Fit(static_cast<float>(winW), static_cast<float>(winH)).ToOutput(reference);
+}
+
 bool Window::PumpEvents(Scene& scene) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, scene);
@@ -73,6 +79,11 @@ bool Window::PumpEvents(Scene& scene) {
 }
 
 void Window::ReportFocus(Scene& scene) {
+#ifdef __EMSCRIPTEN__
+    // A page that loses the keyboard focus is still on screen; the page's visibility is the
+    // pause report there (see web/FrameLoop.cpp).
+    return;
+#endif
     const bool paused = !focused_ || minimized_;
     if (!options_.followFocus || paused == reportedPause_) return;
     reportedPause_ = paused;
