@@ -33,8 +33,8 @@ TextCache::TextCache(SDL_Renderer* renderer, const FontSet& fonts) : renderer_(r
     try {
         latin_ = Open(fonts.latin);
         latinBold_ = Open(fonts.latinBold);
-        // A CJK face still to be downloaded is opened when a text first needs it.
-        if (PrepareFontFile(fonts.cjk) == FontAvailability::Ready) cjk_ = Open(fonts.cjk);
+        // The CJK face is opened when a text first needs it: in the browser it is not
+        // downloaded before that.
     } catch (...) {
         if (latin_) TTF_CloseFont(latin_);
         if (latinBold_) TTF_CloseFont(latinBold_);

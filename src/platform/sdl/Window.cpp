@@ -24,12 +24,17 @@ Window::Window(const WindowOptions& options, const FontSet& fonts) : options_(op
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
     SDL_Renderer* renderer = nullptr;
-    if (HasDriver("opengl")) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+#ifdef __EMSCRIPTEN__
+    const char* preferred = "opengles2";  // WebGL
+#else
+    const char* preferred = "opengl";
+#endif
+    if (HasDriver(preferred)) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, preferred);
         renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) fallbackReason_ = SDL_GetError();
     } else {
-        fallbackReason_ = "SDL has no opengl render driver";
+        fallbackReason_ = std::string("SDL has no ") + preferred + " render driver";
     }
     if (!renderer) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");

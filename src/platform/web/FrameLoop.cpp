@@ -62,6 +62,7 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e, void*)
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void PurrfluxPageHide() {
+    if (!g_calls) return;
     Guarded([] {
         if (g_calls->quit) g_calls->quit();
     });
@@ -70,6 +71,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void PurrfluxPageHide() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* PurrfluxInspect(const char* name) {
     static std::string answer;
     answer = "null";
+    if (!g_calls) return answer.c_str();
     Guarded([name] {
         if (g_calls->inspect) answer = g_calls->inspect(name);
     });

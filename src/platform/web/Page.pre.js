@@ -7,6 +7,12 @@
 // marks it changed, and the folder is written back to IndexedDB as soon as the running
 // task ends: after the frame that autosaved, or right after the pause and quit reports,
 // which the page's visibilitychange and pagehide events deliver.
+// What the game shows, by object name (null until the game runs); the browser test's eyes.
+Module['inspect'] = function (name) {
+  if (!runtimeInitialized) return null;
+  return JSON.parse(ccall('PurrfluxInspect', 'string', ['string'], [name]));
+};
+
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   var SAVE_DIR = '/save';
