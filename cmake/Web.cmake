@@ -62,5 +62,7 @@ function(PurrfluxWebSite target)
   add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PURRFLUX_WEB_DIR}/index.html" "${site}/index.html"
       COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PURRFLUX_FONT_CJK}" "${site}/wqy-microhei.ttc"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/content/pictures/cat_01_portrait.svg"
+              "${site}/icon.svg"
       VERBATIM)
 endfunction()

@@ -86,7 +86,10 @@ std::string Inspect(const Scene& scene, const Display& display, const std::strin
         answer["interactable"] = button->interactable;
         answer["reached"] = scene.HitTest(centre) == button;
     }
-    if (const Label* label = object->GetComponentInChildren<Label>()) answer["text"] = label->text;
+    if (const Label* label = object->GetComponentInChildren<Label>()) {
+        answer["text"] = label->text;
+        answer["font"] = label->font == FontFace::CJK ? "cjk" : "latin";
+    }
     return answer.dump();
 }
 
