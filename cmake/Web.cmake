@@ -52,7 +52,7 @@ function(PurrfluxWebSite target)
   target_link_options(${target} PRIVATE
       -sALLOW_MEMORY_GROWTH=1
       -sENVIRONMENT=web
-      -sEXPORTED_RUNTIME_METHODS=ccall
+      -sEXPORTED_RUNTIME_METHODS=ccall,FS
       -lidbfs.js
       "SHELL:--js-library ${page_lib}"
       "SHELL:--pre-js ${page_js}"

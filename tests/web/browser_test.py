@@ -6,7 +6,8 @@ touch input, English as the device language.
 
 It serves the site on 127.0.0.1, taps the big cat with touches until a cat is affordable,
 opens the cat shop, buys the first cat, hides the page (the pause that saves), reloads
-and finds the cat still bought. Buttons are found and labels read through the page's
+and finds the cat still bought; then spoils the saved record and finds the game playing
+on from the backup, the damaged record moved aside. Buttons are found and labels read through the page's
 Module.inspect; every touch goes through the browser's real input path. It also checks
 the page (full-window canvas, no scrolling), the first visit's download size, and that
 the CJK face is fetched only for a CJK language. Screenshots go to build/web/test-shots/.
@@ -29,6 +30,27 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 WIDTH, HEIGHT, SCALE = 390, 844, 3
 FIRST_VISIT_LIMIT = 5 * 1000 * 1000  # bytes, gzipped
 CJK_FACE = "/wqy-microhei.ttc"
+SPOILER_PAGE = "/test-spoiler.html"
+# Emscripten's IndexedDB folder: one database named after the mount point, one entry per
+# path holding its bytes and time.
+SPOIL_RECORD = """new Promise(done => {
+  const open = indexedDB.open('/save');
+  open.onerror = () => done('cannot open the database');
+  open.onsuccess = () => {
+    const tx = open.result.transaction(['FILE_DATA'], 'readwrite');
+    const store = tx.objectStore('FILE_DATA');
+    const get = store.get('/save/purrflux/Save.json');
+    get.onsuccess = () => {
+      const entry = get.result;
+      if (!entry) return done('no saved record');
+      entry.contents = new TextEncoder().encode('{"broken');
+      entry.timestamp = new Date();
+      store.put(entry, '/save/purrflux/Save.json');
+    };
+    tx.oncomplete = () => done('spoilt');
+    tx.onerror = () => done('write failed');
+  };
+})"""
 
 
 class Phone:
@@ -268,6 +290,28 @@ def play_and_reload(browser, site, site_dir, shots):
         check_drawn(png_pixels(phone.screenshot("3-after-reload.png")), "after the reload")
         phone.check_no_errors()
 
+        # A damaged record: saved twice (the first becomes the backup), then spoilt behind
+        # the game's back while no game runs, from another page of the site: the game
+        # would save over it when its page goes. The next visit moves it aside and plays on
+        # from the backup.
+        phone.hide_and_show()
+        phone.page.call("Page.navigate", url=site.url(SPOILER_PAGE.lstrip("/")))
+        wait_for("the other page", lambda: phone.page.evaluate("document.title") == "spoiler")
+        spoilt = phone.page.evaluate(SPOIL_RECORD)
+        if spoilt != "spoilt":
+            raise TestFailure(f"could not spoil the saved record: {spoilt}")
+        phone.page.call("Page.navigate", url=site.url("index.html"))
+        phone.wait_running()
+        folder = phone.page.evaluate("Module.FS.readdir('/save/purrflux')")
+        if not any(name.startswith("Save.json.corrupt-") for name in folder):
+            raise TestFailure(f"the damaged record was not moved aside: {folder}")
+        phone.tap("MenuCats")
+        wait_for("the cat shop after the damaged record", lambda: phone.shown("ShopList"))
+        row = (phone.text("ShopList/0/Name0"), phone.text("ShopList/0/Level0"))
+        if row != (name, "Level 1"):
+            raise TestFailure(f"after the damaged record the first cat reads {row}, not the backup's")
+        phone.check_no_errors()
+
         # What the first visit downloaded (before the reload asked again).
         first = []
         for path in site.requests:
@@ -318,7 +362,7 @@ def main():
         return 1
     shots = os.path.join(os.path.dirname(site_dir), "test-shots")
     log = os.path.join(os.path.dirname(site_dir), "chromium.log")
-    site = SiteServer(site_dir)
+    site = SiteServer(site_dir, {SPOILER_PAGE: "<!doctype html><title>spoiler</title>"})
     browser = Chromium(log, WIDTH, HEIGHT)
     results = []
     try:

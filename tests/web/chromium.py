@@ -38,12 +38,14 @@ def wait_for(what, condition, timeout=60.0, interval=0.05):
 # ---- the site --------------------------------------------------------------------------
 
 class SiteServer:
-    """Serves a folder on 127.0.0.1 (a free port) and notes every path asked for."""
+    """Serves a folder on 127.0.0.1 (a free port) and notes every path asked for. Pages of
+    the test's own (`pages`, path to HTML) are served beside the folder's files."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, pages=None):
         self.requests = []
         lock = threading.Lock()
         requests = self.requests
+        extra = dict(pages or {})
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -56,8 +58,17 @@ class SiteServer:
                 super().end_headers()
 
             def do_GET(self):
+                path = self.path.split("?", 1)[0]
                 with lock:
-                    requests.append(self.path.split("?", 1)[0])
+                    requests.append(path)
+                if path in extra:
+                    body = extra[path].encode()
+                    self.send_response(200)
+                    self.send_header("Content-Type", "text/html; charset=utf-8")
+                    self.send_header("Content-Length", str(len(body)))
+                    self.end_headers()
+                    self.wfile.write(body)
+                    return
                 super().do_GET()
 
             def log_message(self, *args):
