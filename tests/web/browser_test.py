@@ -71,13 +71,21 @@ class Phone:
                        userAgent="Mozilla/5.0 (Linux; Android 14; Pixel) AppleWebKit/537.36 "
                                  "(KHTML, like Gecko) Chrome Mobile Safari/537.36")
 
-    def open(self):
-        self.page.call("Page.navigate", url=self.site.url("index.html"))
-        self.wait_running()
+    def open(self, path="index.html"):
+        self.go("Page.navigate", url=self.site.url(path))
+        if path == "index.html":
+            self.wait_running()
 
     def reload(self):
-        self.page.call("Page.reload", ignoreCache=True)
+        self.go("Page.reload", ignoreCache=True)
         self.wait_running()
+
+    def go(self, method, **params):
+        """Navigates and waits for the new document's load: nothing asked after this can
+        reach the page that was there before."""
+        mark = len(self.page.events)
+        self.page.call(method, **params)
+        self.page.wait_event("Page.loadEventFired", after=mark, timeout=120)
 
     def wait_running(self):
         wait_for("the game to start", lambda: self.inspect("BigButton").get("drawn"), timeout=120)
@@ -243,6 +251,16 @@ def play_and_reload(browser, site, site_dir, shots):
         if (page["cw"], page["ch"]) != (WIDTH * SCALE, HEIGHT * SCALE) or page["rect"]["width"] != WIDTH \
                 or page["rect"]["height"] != HEIGHT or page["scroll"] > HEIGHT:
             raise TestFailure(f"the canvas does not fill the phone's window: {page}")
+        # The canvas follows the window: a smaller phone, then back.
+        canvas = "[Module.canvas.width, Module.canvas.height]"
+        phone.page.call("Emulation.setDeviceMetricsOverride", width=360, height=740,
+                        deviceScaleFactor=SCALE, mobile=True)
+        wait_for("the canvas to follow a smaller window",
+                 lambda: phone.page.evaluate(canvas) == [360 * SCALE, 740 * SCALE])
+        phone.page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+                        deviceScaleFactor=SCALE, mobile=True)
+        wait_for("the canvas to follow the window back",
+                 lambda: phone.page.evaluate(canvas) == [WIDTH * SCALE, HEIGHT * SCALE])
         if phone.text("BalanceLabel") != "Purrflux: 0":
             raise TestFailure(f"a first visit starts at {phone.text('BalanceLabel')!r}, not a new game in English")
         start = png_pixels(phone.screenshot("1-start.png"))
@@ -295,13 +313,13 @@ def play_and_reload(browser, site, site_dir, shots):
         # would save over it when its page goes. The next visit moves it aside and plays on
         # from the backup.
         phone.hide_and_show()
-        phone.page.call("Page.navigate", url=site.url(SPOILER_PAGE.lstrip("/")))
-        wait_for("the other page", lambda: phone.page.evaluate("document.title") == "spoiler")
+        phone.open(SPOILER_PAGE.lstrip("/"))
+        if phone.page.evaluate("document.title") != "spoiler":
+            raise TestFailure("the spoiler page did not open")
         spoilt = phone.page.evaluate(SPOIL_RECORD)
         if spoilt != "spoilt":
             raise TestFailure(f"could not spoil the saved record: {spoilt}")
-        phone.page.call("Page.navigate", url=site.url("index.html"))
-        phone.wait_running()
+        phone.open()
         folder = phone.page.evaluate("Module.FS.readdir('/save/purrflux')")
         if not any(name.startswith("Save.json.corrupt-") for name in folder):
             raise TestFailure(f"the damaged record was not moved aside: {folder}")

@@ -173,17 +173,37 @@ class DevTools:
         self.next_id = 0
         self.events = []
 
+    def _next(self, what, deadline):
+        self.ws.sock.settimeout(max(0.01, deadline - time.monotonic()))
+        try:
+            return json.loads(self.ws.receive())
+        except (socket.timeout, TimeoutError):
+            raise TestFailure(f"the browser did not answer {what} in time") from None
+
     def call(self, method, timeout=60.0, **params):
         self.next_id += 1
         my_id = self.next_id
         self.ws.send(json.dumps({"id": my_id, "method": method, "params": params}))
-        self.ws.sock.settimeout(timeout)
+        deadline = time.monotonic() + timeout
         while True:
-            message = json.loads(self.ws.receive())
+            message = self._next(method, deadline)
             if message.get("id") == my_id:
                 if "error" in message:
                     raise TestFailure(f"{method}: {message['error']}")
                 return message.get("result", {})
+            if "method" in message:
+                self.events.append(message)
+
+    def wait_event(self, method, after, timeout=60.0):
+        """The first event `method` among those from index `after` on, waiting for it."""
+        deadline = time.monotonic() + timeout
+        seen = after
+        while True:
+            for e in self.events[seen:]:
+                if e["method"] == method:
+                    return e
+            seen = len(self.events)
+            message = self._next(f"with {method}", deadline)
             if "method" in message:
                 self.events.append(message)
 
