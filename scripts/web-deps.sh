@@ -48,7 +48,14 @@ source_versions() {
 
 write_deb_src_entries
 echo "+ apt-get update (deb-src entries, private state in $apt_dir)"
-apt-get "${apt_opts[@]}" update -qq
+if ! apt-get "${apt_opts[@]}" update -qq; then
+    if [ -f "$cache/stamp" ] && [ -f "$prefix/lib/libSDL2.a" ]; then
+        echo "web-deps: Debian's archive cannot be reached; using the libraries in $cache"
+        exit 0
+    fi
+    echo "web-deps: cannot read Debian's source package lists" >&2
+    exit 1
+fi
 stamp_text="$(source_versions)
 $(emcc --version | head -1)
 $(sha256sum "$0" | cut -d' ' -f1)"
