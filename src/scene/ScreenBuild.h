@@ -4,6 +4,7 @@
 #include "core/CatCatalog.h"
 #include "persistence/SaveStoreKind.h"
 
+class AhievButtons;
 class AnimationPlayer;
 class BonusPicSpriteChanger;
 class Button;
@@ -11,6 +12,8 @@ class ButtonShop;
 class Cat1;
 class Clicker;
 class GameObject;
+class RealAchievHolder;
+class RealAhievBtuuons;
 class SaveLoadCommon;
 class Scene;
 class ShopButtons;
@@ -75,6 +78,17 @@ struct ShowcaseRefs {
     BonusPicSpriteChanger* changer = nullptr;
 };
 
+struct CatnipRefs {
+    GameObject* ladderObject = nullptr;  // the catnip ladder's content in the catnip panel
+    AhievButtons* ladder = nullptr;
+};
+
+struct AchievementsRefs {
+    GameObject* holderObject = nullptr;  // "AchievementFlags", in the logic layer
+    RealAchievHolder* holder = nullptr;
+    std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
+};
+
 struct PersistenceRefs {
     GameObject* saveObject = nullptr;  // "SaveLoad"
     SaveLoadCommon* save = nullptr;
@@ -94,5 +108,7 @@ struct ScreenBuild {
     MenuRefs menu;
     CatShopRefs catShop;
     ShowcaseRefs showcase;
+    CatnipRefs catnip;
+    AchievementsRefs achievements;
     PersistenceRefs persistence;
 };
