@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
+#include "core/TimeLabel.h"
 #include "localization/Languages.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -12,19 +14,13 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/TranslationTable.h"
+#include "rewards/DonatShop.h"
 
 double Clicker::glbScore = 0.0;
 
 namespace {
 
 constexpr double kCeiling = 1e19;
-
-// Two characters at least, padded with "0"; a negative value keeps its sign (-1 -> "-1").
-std::string TwoDigits(int v) {
-    std::string s = std::to_string(v);
-    if (s.size() < 2) s.insert(0, 1, '0');
-    return s;
-}
 
 void SetText(Label* label, std::string text) {
     if (label) label->text = std::move(text);
@@ -63,17 +59,25 @@ void Clicker::Start() {
     LangChanger();
     if (dpsPerClickMain == 0.0) dpsPerClickMain = 1.0;  // a first run: a tap pays 1
     dpsPerClick = 1.0;
-    // scriptPFCShopPan (the catnip ladder on PFCShopPan), donatShopPanelScript and, through
-    // the bonus shop's references, felineGraceText/felineGraceButton/pfPotText/pfPotButton
-    // are looked up here once those panels exist; until then they stay null.
+    // scriptPFCShopPan (the catnip ladder on PFCShopPan) is looked up here once the ladder
+    // is on the screen.
+    donatShopPanelScript = ComponentOf<DonatShop>(donatShopPanel);
+    if (donatShopPanelScript) {
+        felineGraceText = ComponentOf<Label>(donatShopPanelScript->felineGraceButtonText);
+        felineGraceButton = ComponentOf<Button>(donatShopPanelScript->felineGraceButton);
+        pfPotText = ComponentOf<Label>(donatShopPanelScript->potPFButtonText);
+        pfPotButton = ComponentOf<Button>(donatShopPanelScript->potPFButton);
+    }
     nfi.groupSeparator = ",";
     nfi.decimalDigits = 0;
     StartCoroutine(DpsPerSec());
-    if (cooldownFelineGraceGeneral != 0) {
+    // A count of 0 or less has nothing left to count (the loading brings saved counts into
+    // their range).
+    if (cooldownFelineGraceGeneral > 0) {
         StartCoroutine(FelineGraceTimerCour());
         if (felineGraceBonusPanel) felineGraceBonusPanel->SetActive(true);
     }
-    if (cooldownPFPotGeneral != 0) StartCoroutine(PFPotTimerCour());
+    if (cooldownPFPotGeneral > 0) StartCoroutine(PFPotTimerCour());
     RealDpsCalc();
     ShowAmount(moneyTab, balanceText_, localMoney, glbScore);
     tempoFinalRealAllCatsDps = ShownIncome();
@@ -126,8 +130,12 @@ void Clicker::ClickOnButton() {
     glbScore = glbScore + dpsPerClick;  // the next income step caps it
     // The count stops at the largest int rather than overflowing (only an edited save gets there).
     if (allClicks < std::numeric_limits<int>::max()) allClicks = allClicks + 1;
-    // The six catnip tap counters of scriptPFCShopPan count down here once the catnip
-    // ladder exists.
+    if (AhievButtons* ladder = scriptPFCShopPan) {
+        for (int* taps : {&ladder->needTapsFor2Button, &ladder->needTapsFor3Button,
+                          &ladder->needTapsFor4Button, &ladder->needTapsFor5Button,
+                          &ladder->needTapsFor6Button, &ladder->needTapsFor7Button})
+            if (*taps > 0) *taps = *taps - 1;
+    }
 
     const std::string shown = "+" + nfi.Format(dpsPerClick);
     for (Label* label : dpsPerClickPrefText)
@@ -140,7 +148,7 @@ void Clicker::ClickOnButton() {
             after->SetActive(false);
     }
     nextPerClickSpawn = k + 1 >= 15 ? 0 : k + 1;
-    // DonatShop.TotalTapsUpdate() refreshes the bonus shop's tap count here once it exists.
+    if (donatShopPanelScript) donatShopPanelScript->TotalTapsUpdate();
 }
 
 void Clicker::RealDpsCalc() {
@@ -182,9 +190,8 @@ Routine Clicker::FelineGraceTimerCour() {
     bonusFelineGraceIsActive = 1;  // resumes the doubling of a saved boost
     for (;;) {
         if (cooldownFelineGraceGeneral != 0) {
-            SetText(felineGraceText, TwoDigits(cooldownFelineGraceHour) + ":" +
-                                         TwoDigits(cooldownFelineGraceMin) + ":" +
-                                         TwoDigits(cooldownFelineGraceSec));
+            SetText(felineGraceText,
+                    BoostTimeLabel(cooldownFelineGraceHour, cooldownFelineGraceMin, cooldownFelineGraceSec));
             --cooldownFelineGraceGeneral;
             --cooldownFelineGraceSec;
             if (cooldownFelineGraceSec == 0) {
@@ -198,8 +205,7 @@ Routine Clicker::FelineGraceTimerCour() {
                 }
             }
             if (cooldownFelineGraceGeneral == 0) {
-                // The idle caption is the bonus shop's felineGraceButtonText2; without the
-                // bonus shop there is no caption to reset.
+                if (donatShopPanelScript) SetText(felineGraceText, donatShopPanelScript->felineGraceButtonText2);
                 if (felineGraceButton) felineGraceButton->interactable = true;
                 bonusFelineGraceIsActive = 0;
                 co_return;
@@ -221,7 +227,7 @@ Routine Clicker::PFPotTimerCour() {
     const int run = ++potRun_;
     for (;;) {
         if (cooldownPFPotGeneral != 0) {
-            SetText(pfPotText, TwoDigits(cooldownPFPotMin) + ":" + TwoDigits(cooldownPFPotSec));
+            SetText(pfPotText, PotTimeLabel(cooldownPFPotMin, cooldownPFPotSec));
             --cooldownPFPotGeneral;
             --cooldownPFPotSec;
             if (cooldownPFPotSec == 0 && cooldownPFPotMin != 0) {
@@ -229,7 +235,8 @@ Routine Clicker::PFPotTimerCour() {
                 cooldownPFPotSec = 60;
             }
             if (cooldownPFPotGeneral == 0) {
-                // The idle caption (the bonus shop's felineGraceButtonText2) goes here too.
+                // The same idle caption as the boost button's.
+                if (donatShopPanelScript) SetText(pfPotText, donatShopPanelScript->felineGraceButtonText2);
                 if (pfPotButton) pfPotButton->interactable = true;
                 co_return;
             }

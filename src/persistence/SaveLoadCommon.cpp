@@ -8,19 +8,48 @@
 #include <string_view>
 #include <type_traits>
 
+#include "achievements/RealAchievHolder.h"
+#include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "platform/AnimationPlayer.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/Toggle.h"
 #include "platform/TranslationTable.h"
+#include "rewards/BonusForAFK.h"
+#include "rewards/DonatShop.h"
 
 namespace {
 constexpr int kMinSecondsAway = 180;
 constexpr int kMaxSecondsPaid = 7200;
 constexpr double kLargestDouble = std::numeric_limits<double>::max();
+// The longest countdowns there are: a whole boost, a whole pot cooldown, in steps.
+constexpr int kBoostSteps = 7200;
+constexpr int kPotSteps = 420;
+
+// The record's getAchiev1 ... getAchiev46, visited with their numbers.
+template <class Record, class Visit>
+void ForEachAchievementFlag(Record& record, Visit&& visit) {
+    ForEachSaveField(record, [&](std::string_view key, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+            if (!key.starts_with("getAchiev")) return;
+            int number = 0;
+            for (char c : key.substr(9)) number = number * 10 + (c - '0');
+            visit(number, field);
+        }
+    });
+}
+
+void CopyAchievementFlags(const SaveToFile& from, std::array<int, RealAchievHolder::kAchievements>& to) {
+    ForEachAchievementFlag(from, [&](int number, const int& flag) { to[number - 1] = flag; });
+}
+
+void CopyAchievementFlags(const std::array<int, RealAchievHolder::kAchievements>& from, SaveToFile& to) {
+    ForEachAchievementFlag(to, [&](int number, int& flag) { flag = from[number - 1]; });
+}
 
 int ClampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
@@ -38,6 +67,10 @@ void SaveLoadCommon::Awake() {
     // The other subsystems' components are looked up once they are on the screen; until
     // then their saved values stay in `sv`.
     mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
+    if (ahievButtonsPan) ahievButtonsScript = ahievButtonsPan->GetComponent<AhievButtons>();
+    if (realAchievHolderPan) realAchievHolderScript = realAchievHolderPan->GetComponent<RealAchievHolder>();
+    afkBonusScript = ComponentOf<BonusForAFK>(afkBonusPan);
+    donatShopScript = ComponentOf<DonatShop>(donatShopPan);
     if (mainScript) {
         if (TranslationTable* table = scene().services().translations) {
             mainScript->localMoney = table->Text("MoneyLocale");
@@ -60,40 +93,22 @@ void SaveLoadCommon::LoadTheGame() {
     Report(loaded.report);
     // A refused record was checked as a whole before anything was written: nothing of it
     // is applied and the game starts as on a first run (or from the backup).
-    if (!loaded.record) {
-        newGame_ = true;
-        return;
-    }
+    if (!loaded.record) return;
     sv = std::move(*loaded.record);
     ApplyRecord();
-}
-
-// A new game's first save: the fields of components that are not on the screen yet take
-// the values those components start with, not the record's defaults. The record's default
-// for an achievement flag is 1, "claimed", and 0 taps would leave every catnip row waiting
-// for none, so saving the defaults would hand a new player all of both once they arrive.
-void SaveLoadCommon::FillNewGameFields() {
-    ForEachSaveField(sv, [](std::string_view key, auto& field) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)
-            if (key.starts_with("getAchiev")) field = 0;  // nothing claimed yet
-    });
-    sv.needTapsFor2Button = startingTapsNeeded[0];
-    sv.needTapsFor3Button = startingTapsNeeded[1];
-    sv.needTapsFor4Button = startingTapsNeeded[2];
-    sv.needTapsFor5Button = startingTapsNeeded[3];
-    sv.needTapsFor6Button = startingTapsNeeded[4];
-    sv.needTapsFor7Button = startingTapsNeeded[5];
 }
 
 void SaveLoadCommon::ApplyRecord() {
     // rateUsWasPressedYes belongs to the present component, not on the screen yet.
     if (mainScript) {
         Clicker::glbScore = sv.glbScore;
-        mainScript->cooldownFelineGraceGeneral = sv.cooldownFelineGraceGeneral;
+        // An edited count below 0 would never end and a huge one would run for decades:
+        // each comes into the range of a real countdown.
+        mainScript->cooldownFelineGraceGeneral = std::clamp(sv.cooldownFelineGraceGeneral, 0, kBoostSteps);
         mainScript->cooldownFelineGraceSec = sv.cooldownFelineGraceSec;
         mainScript->cooldownFelineGraceMin = sv.cooldownFelineGraceMin;
         mainScript->cooldownFelineGraceHour = sv.cooldownFelineGraceHour;
-        mainScript->cooldownPFPotGeneral = sv.cooldownPFPotGeneral;
+        mainScript->cooldownPFPotGeneral = std::clamp(sv.cooldownPFPotGeneral, 0, kPotSteps);
         mainScript->cooldownPFPotSec = sv.cooldownPFPotSec;
         mainScript->cooldownPFPotMin = sv.cooldownPFPotMin;
         mainScript->allClicks = sv.allClicks;
@@ -113,8 +128,30 @@ void SaveLoadCommon::ApplyRecord() {
         if (!sv.fourBonus.empty()) controlCat->fourBonus = sv.fourBonus[at];
         if (!sv.costCat.empty()) controlCat->costCat = sv.costCat[at];
     }
-    // The catnip flags and counters, the achievement flags and the bonus shop's counts stay
-    // in `sv` until their components are on the screen.
+    if (AhievButtons* ladder = ahievButtonsScript) {
+        ladder->secondBonusBought = sv.secondBonusBought;
+        ladder->thirdBonusUnlocked = sv.thirdBonusUnlocked;
+        ladder->thirdBonusBought = sv.thirdBonusBought;
+        ladder->fourBonusUnlocked = sv.fourBonusUnlocked;
+        ladder->fourBonusBought = sv.fourBonusBought;
+        ladder->fiveBonusUnlocked = sv.fiveBonusUnlocked;
+        ladder->fiveBonusBought = sv.fiveBonusBought;
+        ladder->sixBonusUnlocked = sv.sixBonusUnlocked;
+        ladder->sixBonusBought = sv.sixBonusBought;
+        ladder->sevenBonusUnlocked = sv.sevenBonusUnlocked;
+        ladder->sevenBonusBought = sv.sevenBonusBought;
+        ladder->needTapsFor2Button = sv.needTapsFor2Button;
+        ladder->needTapsFor3Button = sv.needTapsFor3Button;
+        ladder->needTapsFor4Button = sv.needTapsFor4Button;
+        ladder->needTapsFor5Button = sv.needTapsFor5Button;
+        ladder->needTapsFor6Button = sv.needTapsFor6Button;
+        ladder->needTapsFor7Button = sv.needTapsFor7Button;
+    }
+    if (realAchievHolderScript) CopyAchievementFlags(sv, realAchievHolderScript->getAchiev);
+    if (donatShopScript) {
+        donatShopScript->unlockAllCatCount = sv.unlockAllCatCount;
+        donatShopScript->unlockAllUpgrCount = sv.unlockAllUpgrCount;
+    }
     if (mainScript) {
         mainScript->dpsPerClickMain = sv.dpsPerClickMain;
         mainScript->RealDpsCalc();
@@ -145,15 +182,15 @@ void SaveLoadCommon::ComputeOfflineBonus() {
     if (timeAwaySeconds < kMinSecondsAway || mainScript->finalRealAllCatsDps == 0.0) return;
     double bonus = mainScript->finalRealAllCatsDps * static_cast<double>(std::min(timeAwaySeconds, kMaxSecondsPaid));
     if (bonus >= kLargestDouble) bonus = kLargestDouble;
-    // The offline-bonus window (not on the screen yet) will take this amount and open itself.
     pendingOfflineBonus = bonus;
+    if (afkBonusScript) {
+        afkBonusScript->howMuschIsAFKBonus = bonus;
+        afkBonusPan->SetActive(true);
+        if (auto* window = afkBonusPan->GetComponent<AnimationPlayer>()) window->Play("OpenBonusPFPot");
+    }
 }
 
 void SaveLoadCommon::CollectRecord() {
-    if (newGame_) {
-        FillNewGameFields();
-        newGame_ = false;
-    }
     // rateUsWasPressedYes and allTutIsCompl keep their loaded values until their components exist.
     if (mainScript) {
         sv.musicIsOff = mainScript->musicIsOff;
@@ -198,27 +235,33 @@ void SaveLoadCommon::CollectRecord() {
         }
     }
 
-    // The catnip ladder and the achievement flags: kept as loaded. The bonus shop, which
-    // counts cats and upgrades as they are first bought, is not on the screen yet: its
-    // counts follow the cats meanwhile (never lowered, a level only grows and an upgrade
-    // is bought once), so its statistics are whole when it arrives.
-    if (anyCat) {
-        int catsBought = 0;
-        int upgradesBought = 0;
-        for (int i = 0; i < kSavedCats; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            catsBought += sv.levelCat[at] != 0 ? 1 : 0;
-            upgradesBought += (sv.firstBonus[at] == Cat1::kFirstBonusBought ? 1 : 0) +
-                              (sv.secondBonus[at] == Cat1::kSecondBonusBought ? 1 : 0) +
-                              (sv.thirdBonus[at] == Cat1::kThirdBonusBought ? 1 : 0) +
-                              (sv.fourBonus[at] == Cat1::kFourBonusBought ? 1 : 0);
-        }
-        sv.unlockAllCatCount = std::max(sv.unlockAllCatCount, catsBought);
-        sv.unlockAllUpgrCount = std::max(sv.unlockAllUpgrCount, upgradesBought);
+    if (const AhievButtons* ladder = ahievButtonsScript) {
+        sv.secondBonusBought = ladder->secondBonusBought;
+        sv.thirdBonusUnlocked = ladder->thirdBonusUnlocked;
+        sv.thirdBonusBought = ladder->thirdBonusBought;
+        sv.fourBonusUnlocked = ladder->fourBonusUnlocked;
+        sv.fourBonusBought = ladder->fourBonusBought;
+        sv.fiveBonusUnlocked = ladder->fiveBonusUnlocked;
+        sv.fiveBonusBought = ladder->fiveBonusBought;
+        sv.sixBonusUnlocked = ladder->sixBonusUnlocked;
+        sv.sixBonusBought = ladder->sixBonusBought;
+        sv.sevenBonusUnlocked = ladder->sevenBonusUnlocked;
+        sv.sevenBonusBought = ladder->sevenBonusBought;
+        sv.needTapsFor2Button = ladder->needTapsFor2Button;
+        sv.needTapsFor3Button = ladder->needTapsFor3Button;
+        sv.needTapsFor4Button = ladder->needTapsFor4Button;
+        sv.needTapsFor5Button = ladder->needTapsFor5Button;
+        sv.needTapsFor6Button = ladder->needTapsFor6Button;
+        sv.needTapsFor7Button = ladder->needTapsFor7Button;
     }
+    if (realAchievHolderScript) CopyAchievementFlags(realAchievHolderScript->getAchiev, sv);
     if (const LocalClock* clock = scene().services().clock) {
         const LocalDateTime now = clock->Now();
         sv.date = {now.year, now.month, now.day, now.hour, now.minute};
+    }
+    if (donatShopScript) {
+        sv.unlockAllCatCount = donatShopScript->unlockAllCatCount;
+        sv.unlockAllUpgrCount = donatShopScript->unlockAllUpgrCount;
     }
     if (mainScript) sv.dpsPerClickMain = mainScript->dpsPerClickMain;
 }

@@ -3,9 +3,14 @@
 #include <stdexcept>
 
 #include "platform/AnimationPlayer.h"
+#include "scene/AchievementsScreen.h"
+#include "scene/AdsScreen.h"
+#include "scene/BonusShopScreen.h"
 #include "scene/CatShopScreen.h"
+#include "scene/CatnipScreen.h"
 #include "scene/EconomyScreen.h"
 #include "scene/MenuScreen.h"
+#include "scene/OfflineBonusScreen.h"
 #include "scene/PersistenceScreen.h"
 #include "scene/ShowcaseScreen.h"
 
@@ -27,6 +32,12 @@ constexpr ScreenPiece kPieces[] = {
     {"menu", &MenuScreen::Author, &MenuScreen::Wire},
     {"cat shop", &CatShopScreen::Author, &CatShopScreen::Wire},
     {"showcase", &ShowcaseScreen::Author, &ShowcaseScreen::Wire},
+    {"catnip", &CatnipScreen::Author, &CatnipScreen::Wire},
+    {"achievements", &AchievementsScreen::Author, &AchievementsScreen::Wire},
+    {"bonus shop", &BonusShopScreen::Author, &BonusShopScreen::Wire},
+    {"offline bonus", &OfflineBonusScreen::Author, &OfflineBonusScreen::Wire},
+    // After the rewards: its Wire brings the video above the windows they bring forward.
+    {"ads", &AdsScreen::Author, &AdsScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},
 };
 

@@ -4,13 +4,19 @@
 #include "core/CatCatalog.h"
 #include "persistence/SaveStoreKind.h"
 
+class ADManager;
+class AhievButtons;
 class AnimationPlayer;
+class BonusForAFK;
 class BonusPicSpriteChanger;
 class Button;
 class ButtonShop;
 class Cat1;
 class Clicker;
+class DonatShop;
 class GameObject;
+class RealAchievHolder;
+class RealAhievBtuuons;
 class SaveLoadCommon;
 class Scene;
 class ShopButtons;
@@ -75,6 +81,37 @@ struct ShowcaseRefs {
     BonusPicSpriteChanger* changer = nullptr;
 };
 
+struct CatnipRefs {
+    GameObject* ladderObject = nullptr;  // the catnip ladder's content in the catnip panel
+    AhievButtons* ladder = nullptr;
+};
+
+struct AchievementsRefs {
+    GameObject* holderObject = nullptr;  // "AchievementFlags", in the logic layer
+    RealAchievHolder* holder = nullptr;
+    std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
+};
+
+struct BonusShopRefs {
+    GameObject* shopObject = nullptr;        // "BonusShop", in the bonus-shop panel
+    DonatShop* shop = nullptr;
+    GameObject* potWindow = nullptr;         // "PotWindow"
+    GameObject* adNotReadyWindow = nullptr;  // "AdNotReadyWindow", opened by every offer
+    GameObject* boostPanel = nullptr;        // "BoostPanel"
+    GameObject* moneyEffect = nullptr;       // the currency-gain effect every reward shows
+};
+
+struct OfflineBonusRefs {
+    GameObject* window = nullptr;  // "OfflineBonusWindow"
+    BonusForAFK* bonus = nullptr;
+};
+
+struct AdsRefs {
+    ADManager* manager = nullptr;         // on the economy core's object
+    GameObject* interstitial = nullptr;   // carries ADItestinal
+    GameObject* overlay = nullptr;        // "AdOverlay", the stand-in's video
+};
+
 struct PersistenceRefs {
     GameObject* saveObject = nullptr;  // "SaveLoad"
     SaveLoadCommon* save = nullptr;
@@ -94,5 +131,10 @@ struct ScreenBuild {
     MenuRefs menu;
     CatShopRefs catShop;
     ShowcaseRefs showcase;
+    CatnipRefs catnip;
+    AchievementsRefs achievements;
+    BonusShopRefs bonusShop;
+    OfflineBonusRefs offlineBonus;
+    AdsRefs ads;
     PersistenceRefs persistence;
 };

@@ -14,16 +14,17 @@ constexpr std::uint64_t kForgetAfterFrames = 600;
 constexpr int kMaxPixelSize = 400;
 constexpr std::size_t kMaxFonts = 32;
 
-TTF_Font* Open(const FontFile& f) {
-    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), 32, f.index);
+TTF_Font* Open(const FontFile& f, int size = 32) {
+    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), size, f.index);
     if (!font) throw std::runtime_error("cannot open font " + f.path + ": " + TTF_GetError());
     return font;
 }
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, const FontSet& fonts) : renderer_(renderer), files_(fonts) {
-    // Opened once now, so that a font that cannot be used stops the game at start.
-    for (const FontFile* f : {&fonts.latin, &fonts.latinBold, &fonts.cjk}) TTF_CloseFont(Open(*f));
+    // Opened once now, so that a font that cannot be used stops the game at start. The CJK
+    // face is opened when a text first needs it: in the browser it is not downloaded before.
+    for (const FontFile* f : {&fonts.latin, &fonts.latinBold}) TTF_CloseFont(Open(*f));
 }
 
 TextCache::~TextCache() {
@@ -39,12 +40,16 @@ void TextCache::Release(Entry& e) {
 TTF_Font* TextCache::FontAt(FontFace face, bool bold, int size) {
     // One font object per face and size: each keeps the glyphs it has drawn, which a single
     // object resized for every label would throw away at each change of size.
+    if (face == FontFace::CJK && cjk_ != FontAvailability::Ready) {
+        if (cjk_ == FontAvailability::Loading) cjk_ = PrepareFontFile(files_.cjk);
+        if (cjk_ == FontAvailability::Loading) return nullptr;  // drawn once it is here
+        if (cjk_ == FontAvailability::Missing) face = FontFace::Latin;  // the Latin face, then
+    }
     const int which = face == FontFace::CJK ? (bold ? 3 : 2) : (bold ? 1 : 0);
     auto it = fonts_.find({which, size});
     if (it == fonts_.end()) {
         const FontFile& file = face == FontFace::CJK ? files_.cjk : (bold ? files_.latinBold : files_.latin);
-        TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
-        if (!font) return nullptr;
+        TTF_Font* font = Open(file, size);
         // The CJK face has no bold cut; the style emboldens it.
         if (which == 3) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         it = fonts_.emplace(std::pair{which, size}, SizedFont{font, frame_}).first;

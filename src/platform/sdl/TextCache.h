@@ -27,7 +27,7 @@ public:
         int shadowOffset = 0;
     };
 
-    // Opens the three faces; throws std::runtime_error naming a file that cannot be opened.
+    // Opens the faces; throws std::runtime_error naming a file that cannot be opened.
     TextCache(SDL_Renderer* renderer, const FontSet& fonts);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -65,7 +65,8 @@ private:
     bool Render(const Key& key, Text& out);
     // The size at which `key`'s text fits its width, measured without rendering.
     int FittingSize(const Key& key);
-    // The face at a pixel size, opened on first use; nullptr if it cannot be opened.
+    // The face at a pixel size, opened on first use; nullptr while the CJK face is still
+    // on its way. Throws std::runtime_error naming a file that cannot be opened.
     TTF_Font* FontAt(FontFace face, bool bold, int size);
 
     struct SizedFont {
@@ -74,6 +75,9 @@ private:
     };
     SDL_Renderer* renderer_;
     FontSet files_;
+    // Whether the CJK face's file is there; Loading until it has been asked (and while the
+    // browser still downloads it).
+    FontAvailability cjk_ = FontAvailability::Loading;
     std::map<std::pair<int, int>, SizedFont> fonts_;  // (face, pixel size)
     std::unordered_map<const Label*, Entry> entries_;
     std::uint64_t frame_ = 1;
