@@ -117,7 +117,8 @@ int DecimalDigits(std::uint64_t n) {
 std::uint64_t RoundedWhole(double magnitude) {
     if (magnitude < 1e-3) return 0;  // fifteen digits of it stay below a half
     // A normal double: 52 stored bits and the leading one, and a biased exponent.
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const std::uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
     const int shift = 1075 - static_cast<int>(bits >> 52);  // magnitude = mantissa / 2^shift
     if (shift <= 0) {
