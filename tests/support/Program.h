@@ -26,14 +26,23 @@ struct ProgramOutcome {
 class Program {
 public:
     // Starts purrflux (or `binary`) with `args`; standard output and error go to files in
-    // `outputDir`. `extraEnv` entries ("NAME=value") are added to the environment.
+    // `outputDir`. `extraEnv` entries ("NAME=value") are added to the environment, in place
+    // of a variable of the same name.
     Program(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
             const std::vector<std::string>& extraEnv = {}, const std::string& binary = PURRFLUX_BINARY)
         : outFile_(outputDir / "program-out.txt"), errFile_(outputDir / "program-err.txt") {
         std::vector<std::string> argv{binary};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.push_back(*e);
+        for (char** e = environ; *e; ++e) {
+            const std::string v = *e;
+            bool replaced = false;
+            for (const std::string& extra : extraEnv) {
+                const auto name = extra.find('=');
+                replaced = replaced || (name != std::string::npos && v.compare(0, name + 1, extra, 0, name + 1) == 0);
+            }
+            if (!replaced) env.push_back(v);
+        }
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
