@@ -50,7 +50,8 @@ SaveTextStore::Entry FileSaveTextStore::Read(const std::string& name) {
         return entry;
     }
     // Read to the end, but never past one byte more than the largest save (a file growing
-    // while it is read).
+    // while it is read). A regular file read short has reached its end.
+    entry.version = OpenFileVersion(fd);  // of what is read, whatever happens to the name
     std::string text;
     text.reserve(static_cast<std::size_t>(info.st_size));
     char buf[16384];
@@ -65,9 +66,8 @@ SaveTextStore::Entry FileSaveTextStore::Read(const std::string& name) {
         }
         if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
-        if (text.size() > kMaxSaveTextBytes) break;
+        if (text.size() > kMaxSaveTextBytes || static_cast<std::size_t>(n) < sizeof buf) break;
     }
-    entry.version = OpenFileVersion(fd);  // of what was read, whatever happens to the name
     ::close(fd);
     entry.status = Entry::Present;
     entry.text = std::move(text);

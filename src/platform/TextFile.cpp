@@ -87,8 +87,8 @@ std::string VersionOf(const struct stat& info) {
 fs::path DirectoryOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // One temporary name per file and process, beside the file it will replace.
-std::string TemporaryBeside(const fs::path& file) {
-    return (DirectoryOf(file) / ("." + file.filename().string() + "." + std::to_string(::getpid()) + ".tmp")).string();
+std::string TemporaryBeside(const fs::path& file, pid_t pid) {
+    return (DirectoryOf(file) / ("." + file.filename().string() + "." + std::to_string(pid) + ".tmp")).string();
 }
 
 void SyncDirectory(const fs::path& dir) {
@@ -99,10 +99,16 @@ void SyncDirectory(const fs::path& dir) {
     }
 }
 
-// Creates `temp` holding `text`, flushed to the disk; returns its version.
-std::string WriteFlushed(const std::string& temp, const std::string& text) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) Fail("cannot create", temp, errno);
+// Makes `temp` hold `text`, flushed to the disk; returns its version. With `reuse` the file
+// is there already and is written over (its old length cut off), so that no disk space is
+// let go and taken again. On failure `temp` is removed.
+std::string WriteFlushed(const std::string& temp, const std::string& text, bool reuse = false) {
+    const int fd = ::open(temp.c_str(), reuse ? O_WRONLY | O_CLOEXEC : O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        if (reuse) ::unlink(temp.c_str());
+        Fail("cannot create", temp, error);
+    }
     const auto give_up = [&](const char* what, int error) {
         ::close(fd);
         ::unlink(temp.c_str());
@@ -117,6 +123,7 @@ std::string WriteFlushed(const std::string& temp, const std::string& text) {
         }
         written += static_cast<size_t>(n);
     }
+    if (reuse && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0) give_up("cannot write", errno);
     if (::fsync(fd) != 0) give_up("cannot flush", errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0) give_up("cannot flush", errno);
@@ -128,13 +135,17 @@ std::string WriteFlushed(const std::string& temp, const std::string& text) {
     return VersionOf(info);
 }
 
-// Makes `backupPath` a second name of the file at `target` (the old text). False when there
-// is no old file. Throws when the backup cannot be kept; nothing has been replaced then.
-bool LinkAsBackup(const std::string& target, const std::string& backupPath) {
-    const std::string backupTarget = WriteTarget(backupPath);
-    const std::string temp = TemporaryBeside(backupTarget);
-    ::unlink(temp.c_str());
-    if (::link(target.c_str(), temp.c_str()) != 0) {
+// Makes `backupTarget` a second name of the file at `target` (the old text). False when
+// there is no old file. Throws when the backup cannot be kept; nothing has been replaced then.
+bool LinkAsBackup(const std::string& target, const std::string& backupPath, const std::string& backupTarget,
+                  pid_t pid) {
+    const std::string temp = TemporaryBeside(backupTarget, pid);
+    int linked = ::link(target.c_str(), temp.c_str());
+    if (linked != 0 && errno == EEXIST) {  // left by an earlier process of the same number
+        ::unlink(temp.c_str());
+        linked = ::link(target.c_str(), temp.c_str());
+    }
+    if (linked != 0) {
         const int error = errno;
         if (error == ENOENT && ::access(target.c_str(), F_OK) != 0) return false;
         if (error == EXDEV || error == EPERM || error == EMLINK || error == ENOTSUP || error == ENOSYS) {
@@ -151,16 +162,48 @@ bool LinkAsBackup(const std::string& target, const std::string& backupPath) {
         ::unlink(temp.c_str());
         Fail("cannot keep the backup", backupTarget, error);
     }
+    // Two names of one file already (a failed save left the save as its own backup): the
+    // rename did nothing and the second name is still there.
+    ::unlink(temp.c_str());
     return true;
 }
 
+// The old backup, about to be let go, taken as the temporary file when it can be written
+// over safely: a plain file of its own (no other name shares it) beside the save. Freeing a
+// file and making a new one is most of what a save costs on a disk; this way neither
+// happens. False, with nothing changed, when it cannot be taken.
+bool TakeBackupAsTemporary(const std::string& target, const std::string& backupTarget, const std::string& temp) {
+    struct stat backup {}, save {};
+    if (::lstat(backupTarget.c_str(), &backup) != 0 || !S_ISREG(backup.st_mode) || backup.st_nlink != 1)
+        return false;
+    if (::stat(target.c_str(), &save) != 0 || save.st_ino == backup.st_ino || save.st_dev != backup.st_dev)
+        return false;
+    if (DirectoryOf(backupTarget).lexically_normal() != DirectoryOf(target).lexically_normal()) return false;
+    return ::rename(backupTarget.c_str(), temp.c_str()) == 0;
+}
+
 std::string Replace(const std::string& path, const std::string& text, const std::string* backupPath) {
+    const pid_t pid = ::getpid();
     const fs::path target(WriteTarget(path));
-    const std::string temp = TemporaryBeside(target);
-    const std::string version = WriteFlushed(temp, text);
+    const std::string temp = TemporaryBeside(target, pid);
+    const std::string backupTarget = backupPath ? WriteTarget(*backupPath) : std::string();
+    // The steps below keep the save whole at every moment; the backup is missing only
+    // between taking it as the temporary and linking the old save in its place.
+    const bool reuse = backupPath && TakeBackupAsTemporary(target.string(), backupTarget, temp);
+    std::string version;
+    try {
+        version = WriteFlushed(temp, text, reuse);
+    } catch (...) {
+        // The old backup was written over: the save, still whole, becomes the backup.
+        if (reuse) ::link(target.c_str(), backupTarget.c_str());
+        throw;
+    }
     bool linked = false;
     try {
-        if (backupPath) linked = LinkAsBackup(target.string(), *backupPath);
+        if (reuse && ::link(target.c_str(), backupTarget.c_str()) == 0)
+            linked = true;
+        else if (backupPath)
+            linked = LinkAsBackup(target.string(), *backupPath, backupTarget, pid);
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
@@ -174,9 +217,8 @@ std::string Replace(const std::string& path, const std::string& text, const std:
     const fs::path dir = DirectoryOf(target);
     SyncDirectory(dir);
     if (linked) {
-        const fs::path backupDir = DirectoryOf(fs::path(WriteTarget(*backupPath)));
-        std::error_code ec;
-        if (!fs::equivalent(backupDir, dir, ec)) SyncDirectory(backupDir);
+        const fs::path backupDir = DirectoryOf(fs::path(backupTarget));
+        if (backupDir.lexically_normal() != dir.lexically_normal()) SyncDirectory(backupDir);
     }
     return version;
 }

@@ -11,6 +11,7 @@
 #include "persistence/SaveTestSupport.h"
 #include "persistence/SqliteKeyValueStore.h"
 #include "platform/TextFile.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -167,6 +168,66 @@ TEST(SaveStorage, ASymlinkedSaveIsWrittenThroughToItsTarget) {
         ASSERT_TRUE(again.Load().record);
         EXPECT_EQ(*again.Load().record, DistinctRecord(2));
     }
+}
+
+// Save after save the old backup's file is written over with the new text: the save is
+// always the newest record, the backup the one before, two files and nothing else.
+TEST(SaveStorage, SaveAfterSaveKeepsTwoSeparateWholeFiles) {
+    ScratchDirectory dir;
+    FileSaveTextStore store{dir.path()};
+    FakeClock clock;
+    SaveKeeper keeper{store, "Save.json", &clock};
+    for (int i = 1; i <= 6; ++i) {
+        const std::string text = SaveToJson(DistinctRecord(i));
+        ASSERT_EQ(keeper.Store(text + std::string(static_cast<std::size_t>(i % 3) * 700, ' ')), "") << i;
+        EXPECT_EQ(SaveFromJson(*ReadTextFile(dir / "Save.json")).record, DistinctRecord(i)) << i;
+        if (i > 1) {
+            EXPECT_EQ(SaveFromJson(*ReadTextFile(dir / "Save.json.bak")).record, DistinctRecord(i - 1)) << i;
+            EXPECT_FALSE(std::filesystem::equivalent(dir / "Save.json", dir / "Save.json.bak")) << i;
+        }
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
+}
+
+// A backup that is another name of the save itself is never written over in place: that
+// would change the save too.
+TEST(SaveStorage, ABackupSharingTheSavesFileIsLeftWhole) {
+    ScratchDirectory dir;
+    const std::string old = SaveToJson(DistinctRecord(1));
+    WriteTextFileAtomically(dir / "Save.json", old);
+    std::filesystem::create_hard_link(dir / "Save.json", dir / "Save.json.bak");
+    FileSaveTextStore store{dir.path()};
+    FakeClock clock;
+    SaveKeeper keeper{store, "Save.json", &clock};
+    ASSERT_TRUE(keeper.Load().record);
+    EXPECT_EQ(keeper.Store(SaveToJson(DistinctRecord(2))), "");
+    EXPECT_EQ(ReadTextFile(dir / "Save.json"), SaveToJson(DistinctRecord(2)));
+    EXPECT_EQ(ReadTextFile(dir / "Save.json.bak"), old);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
+}
+
+// A save that fails on a full disk leaves the save as it was and a whole backup beside it,
+// though the old backup's file had been taken to be written over.
+TEST(SaveStorage, AFailedSaveOnAFullDiskLeavesTheSaveAndAWholeBackup) {
+    ScratchDirectory dir;
+    SmallDisk disk(dir / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.problem() << ")";
+    FileSaveTextStore store{dir / "disk"};
+    FakeClock clock;
+    SaveKeeper keeper{store, "Save.json", &clock};
+    for (int i = 1; i <= 3; ++i) keeper.Store(SaveToJson(DistinctRecord(i)));
+    disk.Fill();
+    std::string huge = SaveToJson(DistinctRecord(4));
+    huge.insert(1, "\"pad\":\"" + std::string(300000, 'p') + "\",");  // more than the disk holds
+    EXPECT_THROW(keeper.Store(huge), std::runtime_error);
+    EXPECT_EQ(SaveFromJson(*ReadTextFile(dir / "disk/Save.json")).record, DistinctRecord(3));
+    const auto backup = ReadTextFile(dir / "disk/Save.json.bak");
+    ASSERT_TRUE(backup);
+    EXPECT_TRUE(SaveFromJson(*backup).record);
+    std::filesystem::remove(dir / "disk/filler");
+    EXPECT_EQ(keeper.Store(SaveToJson(DistinctRecord(5))), "");
+    EXPECT_EQ(SaveFromJson(*ReadTextFile(dir / "disk/Save.json.bak")).record, DistinctRecord(3));
+    EXPECT_EQ(ScratchDirectory::NamesIn(dir / "disk"), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
 }
 
 TEST(SaveStorage, ATextWrittenByOneStoreIsAcceptedByTheOther) {

@@ -22,6 +22,7 @@
 #include "persistence/SaveToFile.h"
 #include "platform/TextFile.h"
 #include "support/Program.h"
+#include "support/SmallDisk.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -113,37 +114,6 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionStopTest,
                              return std::string(strsignal(info.param.signal)).substr(0, 4) +
                                     std::to_string(info.param.signal) + (info.param.window ? "_window" : "_headless");
                          });
-
-// A small file system of its own (tmpfs), mounted where the test may mount one.
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::string& at) : at_(at) {
-        fs::create_directories(at);
-        if (::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0) mounted_ = true;
-        else problem_ = std::strerror(errno);
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    const std::string& problem() const { return problem_; }
-    bool MakeReadOnly() { return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k") == 0; }
-    // Writes a filler file until no byte more fits.
-    void Fill() {
-        const int fd = ::open((at_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const std::string block(4096, 'z');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        while (::write(fd, "z", 1) > 0) {
-        }
-        ::close(fd);
-    }
-
-private:
-    std::string at_;
-    bool mounted_ = false;
-    std::string problem_;
-};
 
 class SessionFailedSaveTest : public ::testing::TestWithParam<const char*> {};
 
