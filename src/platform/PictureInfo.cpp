@@ -1,5 +1,10 @@
 #include "platform/PictureInfo.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string_view>
@@ -86,79 +91,61 @@ std::optional<Vec2> SvgNativeSize(const std::string& path) {
 
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool EndsName(char c) { return IsSpace(c) || c == '/' || c == '>'; }
 
-// Tag-level well-formedness: elements nest and close, comments, declarations and
-// attribute values end. Returns the problem, or empty.
-std::string XmlProblem(std::string_view text, std::string& root) {
-    std::vector<std::string_view> open;
-    std::size_t i = 0;
-    const auto skipTo = [&](std::string_view end, const char* what) -> std::string {
-        const std::size_t at = text.find(end, i);
-        if (at == std::string_view::npos) return std::string("unterminated ") + what;
+// The opening of a document up to its root element: declarations, comments and a doctype
+// are stepped over. Returns where the root's "<" is, or npos.
+std::size_t RootStart(std::string_view head) {
+    std::size_t i = head.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark
+    for (;;) {
+        while (i < head.size() && IsSpace(head[i])) ++i;
+        if (i >= head.size() || head[i] != '<') return std::string_view::npos;
+        const std::string_view rest = head.substr(i);
+        std::string_view end;
+        if (rest.starts_with("<?")) end = "?>";
+        else if (rest.starts_with("<!--")) end = "-->";
+        else if (rest.starts_with("<!")) end = ">";
+        else return i;
+        const std::size_t at = head.find(end, i);
+        if (at == std::string_view::npos) return std::string_view::npos;
         i = at + end.size();
-        return {};
-    };
-    while ((i = text.find('<', i)) != std::string_view::npos) {
-        const std::string_view rest = text.substr(i);
-        std::string problem;
-        if (rest.starts_with("<?")) {
-            problem = skipTo("?>", "processing instruction");
-        } else if (rest.starts_with("<!--")) {
-            problem = skipTo("-->", "comment");
-        } else if (rest.starts_with("<![CDATA[")) {
-            problem = skipTo("]]>", "character data");
-        } else if (rest.starts_with("<!")) {
-            problem = skipTo(">", "declaration");
-        } else if (rest.starts_with("</")) {
-            std::size_t end = i + 2;
-            while (end < text.size() && !EndsName(text[end])) ++end;
-            const std::string_view name = text.substr(i + 2, end - i - 2);
-            if (open.empty() || open.back() != name)
-                return "closing tag </" + std::string(name.substr(0, 40)) + "> without its element";
-            open.pop_back();
-            i = end;
-            problem = skipTo(">", "closing tag");
-        } else {
-            std::size_t end = i + 1;
-            while (end < text.size() && !EndsName(text[end])) ++end;
-            const std::string_view name = text.substr(i + 1, end - i - 1);
-            if (name.empty()) return "a '<' that starts no tag";
-            if (open.empty() && !root.empty()) return "more than one root element";
-            if (root.empty()) root = std::string(name.substr(0, 40));
-            // Attributes up to the tag's end; quoted values may hold '>'.
-            char quote = 0;
-            std::size_t k = end;
-            for (; k < text.size(); ++k) {
-                const char c = text[k];
-                if (quote) {
-                    if (c == quote) quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '>') {
-                    break;
-                }
-            }
-            if (k >= text.size()) return "unterminated tag <" + std::string(name.substr(0, 40)) + ">";
-            if (text[k - 1] != '/') open.push_back(name);
-            i = k + 1;
-        }
-        if (!problem.empty()) return problem;
     }
-    if (!open.empty()) return "element <" + std::string(open.back().substr(0, 40)) + "> is never closed";
-    if (root.empty()) return "no element at all";
-    return {};
 }
 }  // namespace
 
 std::string SvgProblem(const std::string& path) {
-    const auto text = ReadTextFile(path);
-    if (!text) return "missing or unreadable";
-    if (text->find_first_not_of(" \t\r\n") == std::string::npos) return "empty";
-    std::string root;
-    if (std::string problem = XmlProblem(*text, root); !problem.empty()) return "not a well-formed SVG document (" + problem + ")";
-    if (root != "svg" && root != "svg:svg") return "not an SVG document (its root is <" + root + ">)";
-    const auto size = DeclaredSize(*text);
-    if (!size || !(size->x > 0) || !(size->y > 0)) return "declares no size (width and height, or a viewBox)";
+    // The head and the tail of the file are enough to tell a picture from an empty, cut
+    // short or foreign file, without reading the hundred pictures of a start whole.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "missing or unreadable";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return "missing or unreadable";
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    std::string head(std::min<std::size_t>(size, 8192), '\0'), tail(std::min<std::size_t>(size, 256), '\0');
+    const bool read = ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
+                      ::pread(fd, tail.data(), tail.size(), static_cast<off_t>(size - tail.size())) ==
+                          static_cast<ssize_t>(tail.size());
+    ::close(fd);
+    if (!read) return "missing or unreadable";
+    if (head.find_first_not_of(" \t\r\n") == std::string::npos && tail.find_first_not_of(" \t\r\n") == std::string::npos)
+        return "empty";
+    const std::size_t root = RootStart(head);
+    if (root == std::string::npos) return "not an SVG document (no element at its start)";
+    std::size_t nameEnd = root + 1;
+    while (nameEnd < head.size() && !IsSpace(head[nameEnd]) && head[nameEnd] != '>' && head[nameEnd] != '/') ++nameEnd;
+    const std::string name = head.substr(root + 1, std::min<std::size_t>(nameEnd - root - 1, 40));
+    if (name != "svg") return "not an SVG document (its root is <" + name + ">)";
+    const std::size_t tagEnd = head.find('>', root);
+    if (tagEnd == std::string::npos) return "not an SVG document (its <svg> tag does not end)";
+    const auto declared = DeclaredSize(head);
+    if (!declared || !(declared->x > 0) || !(declared->y > 0)) return "declares no size (width and height, or a viewBox)";
+    const std::size_t last = tail.find_last_not_of(" \t\r\n");
+    const std::string_view ending = std::string_view(tail).substr(0, last + 1);
+    // <svg .../> and nothing after it: an empty picture, but a whole one.
+    const bool selfClosed = head[tagEnd - 1] == '/' && size <= head.size() &&
+                            head.find_first_not_of(" \t\r\n", tagEnd + 1) == std::string::npos;
+    if (!ending.ends_with("</svg>") && !selfClosed) return "cut short (it does not end with </svg>)";
     return {};
 }

@@ -13,6 +13,7 @@ inline std::string PicturePath(const std::string& contentDirectory, const std::s
 // pixels; nullopt when the file cannot be read or declares no size. Results are cached.
 std::optional<Vec2> SvgNativeSize(const std::string& path);
 
-// Why the SVG picture file at `path` cannot be drawn, or empty when it can: it must be
-// readable, a well-formed document whose root is an <svg> element, and declare its size.
+// Why the SVG picture file at `path` cannot be drawn, or empty when it can: it must be a
+// readable file whose root element is <svg>, with a declared size, and which ends with
+// </svg> (a file cut short does not). Only its head and tail are read.
 std::string SvgProblem(const std::string& path);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,13 +18,34 @@
 
 namespace fs = std::filesystem;
 
+bool ReadTextFileInto(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Straight into the string, at the size the file has (it may still grow or shrink).
+    struct stat info {};
+    std::size_t size = 0;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        text.resize(static_cast<std::size_t>(info.st_size) + 1);
+    for (;;) {
+        if (size == text.size()) text.resize(std::max<std::size_t>(4096, text.size() * 2));
+        const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(size);
+    return true;
+}
+
 std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buf.str();
+    std::string text;
+    if (!ReadTextFileInto(path, text)) return std::nullopt;
+    return text;
 }
 
 LimitedRead ReadTextFileLimited(const std::string& path, std::size_t maxBytes) {

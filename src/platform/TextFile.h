@@ -9,6 +9,8 @@
 
 // The whole file, or nullopt if it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);
+// The same into `text`, whose storage is reused; false if it cannot be read.
+bool ReadTextFileInto(const std::string& path, std::string& text);
 
 // A whole file read with a size limit: the text, or why there is none.
 struct LimitedRead {

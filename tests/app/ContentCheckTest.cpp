@@ -25,16 +25,17 @@ TEST(SvgProblemTest, AcceptsDrawablePicturesAndNamesWhatIsWrongWithOthers) {
     };
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">)";
     const std::vector<Case> cases{
-        {"a picture", "<?xml version=\"1.0\"?>\n<!-- cat -->\n" + svg + "<g><rect x=\"1\"/></g></svg>\n", ""},
+        {"a picture", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- cat -->\n" + svg + "<g><rect x=\"1\"/></g></svg>\n", ""},
         {"a viewBox", R"(<svg viewBox="0 0 10 20"><path d="M0 0L1 1" title="a > b"/></svg>)", ""},
+        {"nothing in it", R"(<svg width="4" height="4"/>)", ""},
+        {"a large one", svg + std::string(20000, ' ') + "<g/></svg>", ""},
         {"empty", " \n", "empty"},
-        {"cut short", svg + "<g><rect x=\"1\"", "unterminated tag <rect>"},
-        {"never closed", svg + "<g></g>", "element <svg> is never closed"},
-        {"wrong close", svg + "<g></svg>", "closing tag </svg> without its element"},
-        {"open comment", svg + "<!-- </svg>", "unterminated comment"},
+        {"cut short", svg + "<g><rect x=\"1\"", "cut short"},
+        {"never closed", svg + "<g></g>", "cut short"},
         {"no svg", "<html><body/></html>", "its root is <html>"},
         {"no size", "<svg><rect/></svg>", "declares no size"},
-        {"not XML", "GIF89a....", "no element at all"},
+        {"not XML", "GIF89a....", "not an SVG document"},
+        {"a tag that never ends", "<svg width=\"4\" height=\"4\"", "does not end"},
     };
     ScratchDirectory dir;
     for (const Case& c : cases) {
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
               [](const fs::path& c) {
                   Write(c / "pictures/backdrop.svg", ReadTextFile((c / "pictures/backdrop.svg").string())->substr(0, 200));
               },
-              {}, "pictures/backdrop.svg", "not a well-formed SVG document"},
+              {}, "pictures/backdrop.svg", "cut short (it does not end with </svg>)"},
         Fault{"English without texts", [](const fs::path& c) { Write(c / "lang/English.json", "{}"); }, {},
               "lang/English.json", "no text for the phrase key"},
         Fault{"empty English", [](const fs::path& c) { Write(c / "lang/English.json", ""); }, {}, "lang/English.json",
