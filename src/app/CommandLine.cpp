@@ -190,7 +190,8 @@ std::string HelpText() {
            "pause the game; the script's pause and resume do.\n"
            "\n"
            "Exit status: 0 done, 1 the game could not run (content, display, data\n"
-           "directory), 2 a bad command line or script.\n"
+           "directory, another game on it) or its last save failed, 2 a bad command line or\n"
+           "script, 128+N stopped by signal N (SIGTERM, SIGINT, SIGHUP: saved first).\n"
            "Without a display, run it under Xvfb (xvfb-run -a purrflux) or with --headless.\n";
     return out.str();
 }
