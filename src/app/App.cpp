@@ -147,7 +147,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     }
     metrics.widthPixels = static_cast<float>(display->width());
     metrics.heightPixels = static_cast<float>(display->height());
-    metrics.safeArea = Rect{0, 0, metrics.widthPixels, metrics.heightPixels};
+    metrics.safeArea = options.safeArea.value_or(Rect{0, 0, metrics.widthPixels, metrics.heightPixels});
 
     GameScreenOptions screenOptions;
     screenOptions.store = options.store;

@@ -20,6 +20,13 @@ constexpr double kTimeSlack = 1e-6;
 constexpr float kDragThreshold = 14.0f;
 }  // namespace
 
+Vec2 ScreenMetrics::CanvasSize() const {
+    // An empty or unknown screen gets the shortest canvas rather than a division by zero.
+    if (!(widthPixels > 0.0f) || !(heightPixels > 0.0f)) return {kReferenceWidth, kReferenceHeight};
+    const float tall = kReferenceWidth * heightPixels / widthPixels;
+    return {kReferenceWidth, std::clamp(tall, kReferenceHeight, kTallestCanvasHeight)};
+}
+
 Scene::Scene(Services services, ScreenMetrics metrics)
     : services_(std::move(services)), metrics_(metrics) {
     objects_.push_back(std::make_unique<GameObject>(*this, "Screen"));
@@ -360,9 +367,13 @@ bool IsPointerTarget(const GameObject& o) {
 }
 
 bool InsideClips(const GameObject& o, Vec2 p) {
-    for (const GameObject* a = o.parent(); a; a = a->parent())
-        if (a->clipsChildren && !a->ScreenRect().Contains(p)) return false;
-    return true;
+    bool beyondCanvas = false;
+    for (const GameObject* a = &o; a; a = a->parent()) {
+        beyondCanvas = beyondCanvas || a->drawsBeyondCanvas;
+        if (a != &o && a->clipsChildren && !a->ScreenRect().Contains(p)) return false;
+    }
+    // What is drawn only on the canvas is pressed only there.
+    return beyondCanvas || o.scene().root().ScreenRect().Contains(p);
 }
 }  // namespace
 

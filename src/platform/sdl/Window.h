@@ -5,6 +5,7 @@
 #include "platform/sdl/Display.h"
 
 struct SDL_Window;
+struct SDL_Rect;
 union SDL_Event;
 class Scene;
 
@@ -15,6 +16,14 @@ struct WindowOptions {
     // the pause state itself turns this off.
     bool followFocus = true;
 };
+
+// Where a window of the asked size opens on a display whose usable area is `usable`: shrunk
+// (keeping its shape) when it would not fit, and centred in that area. An empty area (no
+// display known) keeps the size.
+struct WindowPlacement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+WindowPlacement FitWindowToDisplay(int width, int height, const SDL_Rect& usable);
 
 // The real, resizable window "Purrflux" with an accelerated (OpenGL) renderer. Its events
 // become the scene's input: pointer presses, moves, releases and wheel turns in reference
