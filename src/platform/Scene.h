@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -112,6 +113,8 @@ private:
     void RunRoutines();
     void RunTimers();
     void FinishDestroys();
+    // Tells the objects whose trigger areas began to overlap in this frame.
+    void RunTriggers(const std::vector<GameObject*>& active);
     void DestroyNow(GameObject& object);
     void Wake(Component& c);
 
@@ -139,4 +142,6 @@ private:
     Vec2 lastPointer_{};
     bool dragging_ = false;
     int phraseRevision_ = 0;
+    // Pairs of trigger areas overlapping at the end of the last frame.
+    std::vector<std::pair<const GameObject*, const GameObject*>> touching_;
 };
