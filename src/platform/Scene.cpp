@@ -221,6 +221,8 @@ void Scene::RunTriggers(const std::vector<GameObject*>& active) {
     for (size_t i = 0; i < areas.size(); ++i) {
         const Rect a = areas[i]->ScreenRect();
         for (size_t j = i + 1; j < areas.size(); ++j) {
+            const int groupA = areas[i]->GetComponent<TriggerArea>()->group;
+            if (groupA != 0 && groupA == areas[j]->GetComponent<TriggerArea>()->group) continue;
             if (!Overlap(a, areas[j]->ScreenRect())) continue;
             // Ordered by address, so a pair stays the same pair whatever the tree order.
             const std::pair<const GameObject*, const GameObject*> pair =

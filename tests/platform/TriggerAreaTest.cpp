@@ -24,12 +24,17 @@ TEST(TriggerAreaTest, ObjectsHearEachOtherOnceEachTimeTheyMeet) {
     auto& goal = scene.Create("Goal", nullptr, LayoutRect::At({0, 0}, {100, 100}, {40, 40}));
     goal.AddComponent<TriggerArea>();
     goal.AddComponent<EnterLog>(log);
-    auto& mover = scene.Create("Mover", nullptr, LayoutRect::At({0, 0}, {300, 100}, {40, 40}));
+    auto& mover = scene.Create("Mover", nullptr, LayoutRect::At({0, 0}, {300, 110}, {40, 20}));
     mover.AddComponent<TriggerArea>();
     mover.AddComponent<EnterLog>(log);
-    // An object without an area passes through the goal unnoticed.
+    // An object without an area passes through the goal unnoticed, and so does an area of
+    // the goal's own group (overlapping the goal below the mover's way).
     auto& ghost = scene.Create("Ghost", nullptr, LayoutRect::At({0, 0}, {100, 100}, {40, 40}));
     ghost.AddComponent<EnterLog>(log);
+    goal.GetComponent<TriggerArea>()->group = 2;
+    auto& twin = scene.Create("Twin", nullptr, LayoutRect::At({0, 0}, {100, 75}, {40, 40}));
+    twin.AddComponent<TriggerArea>().group = 2;
+    twin.AddComponent<EnterLog>(log);
     scene.Load();
 
     scene.Frame(0.1);
