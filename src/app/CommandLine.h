@@ -7,7 +7,7 @@
 
 #include "platform/Math.h"
 #include "platform/Services.h"
-#include "scene/ScreenBuild.h"
+#include "persistence/SaveStoreKind.h"
 
 // What the purrflux program was asked to do.
 struct CommandLine {
