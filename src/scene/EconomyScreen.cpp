@@ -1,4 +1,4 @@
-// The economy core on the screen: the room, the sixteen cat records, the economy core
+// The economy core on the screen: the sixteen cat records, the economy core
 // itself, the balance and income labels, the big button with its floating tap amounts, and
 // the music with its toggle.
 #include "scene/EconomyScreen.h"
@@ -66,17 +66,6 @@ void FillCat(Cat1& cat, const CatSpec& entry) {
     cat.bonusNonButt3 = "bonus_window_3.svg";
 }
 
-void BuildBackdrop(ScreenBuild& build) {
-    Scene& scene = build.scene;
-    // A warm gradient under the picture, so the screen never shows bare black.
-    GameObject& fill = Panel(scene, "BackdropFill", build.layers.backdrop, LayoutRect::Fill(),
-                             style::kBackdropBottom, {0, 0, 0, 0}, 0.0f);
-    fill.GetComponent<Image>()->shape.gradientTop = style::kBackdropTop;
-    GameObject& backdrop =
-        Picture(scene, "Backdrop", build.layers.backdrop, LayoutRect::Fill(), "backdrop.svg");
-    backdrop.GetComponent<Image>()->preserveAspect = false;
-}
-
 // The cat records and the economy core carry no visuals: they live in the logic layer.
 void BuildRosterAndCore(ScreenBuild& build) {
     LayoutRect none;
@@ -97,24 +86,36 @@ void BuildRosterAndCore(ScreenBuild& build) {
     refs.clicker = &clicker;
 }
 
+// The top bar: the balance over the income, the music toggle at its right end. It spans the
+// width of the canvas, so the longest amounts (a balance of 10,000,000,000,000,000,000) fit
+// on one line with digits at least 12 px tall on a 540-px-wide screen. It ends 126 px below
+// the top, above the cat window on every screen shape.
+constexpr float kHudTop = 12.0f;
+constexpr float kHudHeight = 114.0f;
+constexpr float kToggleSize = 84.0f;
+constexpr float kHudTextLeft = 26.0f;
+constexpr float kHudTextWidth = 688.0f - kHudTextLeft - 12.0f - kToggleSize - 14.0f;
+
 void BuildHud(ScreenBuild& build) {
     Scene& scene = build.scene;
     GameObject& hud = *build.layers.hud;
 
-    GameObject& pill = Panel(scene, "BalancePill", &hud,
-                             LayoutRect::At({0.5f, 1.0f}, {-8.0f, -34.0f}, {468.0f, 100.0f}, {0.5f, 1.0f}),
-                             style::kPanel, style::kPanelEdge, 50.0f, 5.0f);
+    LayoutRect bar;
+    bar.minAnchor = {0.0f, 1.0f};
+    bar.maxAnchor = {1.0f, 1.0f};
+    bar.pivot = {0.5f, 1.0f};
+    bar.size = {-32.0f, kHudHeight};
+    bar.localPosition = {0.0f, -kHudTop};
+    GameObject& pill = Panel(scene, "BalancePill", &hud, bar, style::kPanel, style::kPanelEdge, 40.0f, 5.0f);
     pill.GetComponent<Image>()->shape.gradientTop = style::kCard;
     Label& balance = Text(scene, "BalanceLabel", &pill,
-                          LayoutRect::At({0.5f, 0.5f}, {0, 2}, {420.0f, 80.0f}), "", 44.0f,
-                          style::kText, TextAlign::Center, true);
-
-    GameObject& incomePill = Panel(scene, "IncomePill", &hud,
-                                   LayoutRect::At({0.5f, 1.0f}, {-8.0f, -146.0f}, {360.0f, 54.0f}, {0.5f, 1.0f}),
-                                   Color{1, 1, 1, 0.82f}, {0, 0, 0, 0}, 27.0f);
-    Label& income = Text(scene, "IncomeLabel", &incomePill,
-                         LayoutRect::At({0.5f, 0.5f}, {0, 1}, {320.0f, 44.0f}), "", 28.0f,
-                         style::kTeal, TextAlign::Center, true);
+                          LayoutRect::At({0.0f, 1.0f}, {kHudTextLeft, -6.0f}, {kHudTextWidth, 60.0f}, {0.0f, 1.0f}),
+                          "", 42.0f, style::kText, TextAlign::Center, true);
+    balance.minFontSize = style::kSmallestAmountSize;
+    Label& income = Text(scene, "IncomeLabel", &pill,
+                         LayoutRect::At({0.0f, 0.0f}, {kHudTextLeft, 10.0f}, {kHudTextWidth, 40.0f}, {0.0f, 0.0f}),
+                         "", 28.0f, style::kTealText, TextAlign::Center, true);
+    income.minFontSize = style::kSmallestAmountSize;
     build.economy.clicker->moneyTab = &balance;
     build.economy.clicker->dpsTab = &income;
 }
@@ -191,11 +192,11 @@ void BuildMusic(ScreenBuild& build) {
     build.economy.audioManager = &audioObject;
 
     // The toggle is on while the music is off.
-    GameObject& knob = Panel(scene, "MusicToggle", build.layers.hud,
-                             LayoutRect::At({1.0f, 1.0f}, {-22.0f, -38.0f}, {92.0f, 92.0f}, {1.0f, 1.0f}),
-                             style::kPanel, style::kPanelEdge, 46.0f, 4.0f);
+    GameObject& knob = Panel(scene, "MusicToggle", build.layers.hud->FindDescendant("BalancePill"),
+                             LayoutRect::At({1.0f, 0.5f}, {-14.0f, 0.0f}, {kToggleSize, kToggleSize}, {1.0f, 0.5f}),
+                             style::kPanel, style::kPanelEdge, kToggleSize * 0.5f, 4.0f);
     GameObject& icon = Picture(scene, "MusicIcon", &knob,
-                               LayoutRect::At({0.5f, 0.5f}, {0, 0}, {72.0f, 72.0f}), "music_on.svg");
+                               LayoutRect::At({0.5f, 0.5f}, {0, 0}, {66.0f, 66.0f}), "music_on.svg");
     Image* iconImage = icon.GetComponent<Image>();
     Toggle& toggle = knob.AddComponent<Toggle>();
     Button& press = knob.AddComponent<Button>();
@@ -214,7 +215,6 @@ void BuildMusic(ScreenBuild& build) {
 void EconomyScreen::Author(ScreenBuild& build) {
     // The balance belongs to one screen; a new screen starts it afresh.
     Clicker::glbScore = 0.0;
-    BuildBackdrop(build);
     BuildRosterAndCore(build);
     BuildHud(build);
     BuildBigButton(build);

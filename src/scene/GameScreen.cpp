@@ -7,7 +7,9 @@
 #include "scene/EconomyScreen.h"
 #include "scene/MenuScreen.h"
 #include "scene/PersistenceScreen.h"
+#include "scene/ScreenFitScreen.h"
 #include "scene/ShowcaseScreen.h"
+#include "scene/WalkersScreen.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ constexpr ScreenPiece kPieces[] = {
     {"menu", &MenuScreen::Author, &MenuScreen::Wire},
     {"cat shop", &CatShopScreen::Author, &CatShopScreen::Wire},
     {"showcase", &ShowcaseScreen::Author, &ShowcaseScreen::Wire},
+    {"walkers", &WalkersScreen::Author, &WalkersScreen::Wire},
+    {"screen fit", &ScreenFitScreen::Author, &ScreenFitScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},
 };
 

@@ -9,6 +9,7 @@ class BonusPicSpriteChanger;
 class Button;
 class ButtonShop;
 class Cat1;
+class CatWalker;
 class Clicker;
 class GameObject;
 class SaveLoadCommon;
@@ -75,6 +76,11 @@ struct ShowcaseRefs {
     BonusPicSpriteChanger* changer = nullptr;
 };
 
+struct WalkersRefs {
+    GameObject* catWalkerObject = nullptr;  // "CatWalker", the spawner
+    CatWalker* catWalker = nullptr;
+};
+
 struct PersistenceRefs {
     GameObject* saveObject = nullptr;  // "SaveLoad"
     SaveLoadCommon* save = nullptr;
@@ -94,5 +100,6 @@ struct ScreenBuild {
     MenuRefs menu;
     CatShopRefs catShop;
     ShowcaseRefs showcase;
+    WalkersRefs walkers;
     PersistenceRefs persistence;
 };

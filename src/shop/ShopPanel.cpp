@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "achievements/BonusPicSpriteChanger.h"
 #include "platform/ScreenText.h"
+#include "shell/CatWalker.h"
 
 int ShopPanel::numberBonus = 0;
 int ShopPanel::numberCat = 0;
@@ -30,8 +31,8 @@ void ShopPanel::Start() { LookUpElements(); }
 void ShopPanel::LookUpElements() {
     nfi.groupSeparator = ",";
     nfi.decimalDigits = 0;
-    // donatShopPanelScript (the bonus shop) and catWalkerScript (the walking cats) are looked
-    // up here once those components are on the screen.
+    // donatShopPanelScript (the bonus shop) is looked up here once it is on the screen.
+    catWalkerScript = ComponentOf<CatWalker>(catWalkerObj);
     ShopPanelObjAnim = ComponentOf<AnimationPlayer>(ShopPanelObj);
     flashPanelBonusAnim = ComponentOf<AnimationPlayer>(flashPanelBonus);
     flashPanelAnim = ComponentOf<AnimationPlayer>(flashPanel);
@@ -170,8 +171,9 @@ void ShopPanel::LevelUp() {
         cat.levelCat += 1;
     } else {
         cat.levelCat = 1;
-        // The walking cats rebuild their list here (CatWalker::CreateListOfCats) and the bonus
-        // shop counts the unlock (DonatShop::unlockAllCatCount) once both are on the screen.
+        if (catWalkerScript) catWalkerScript->CreateListOfCats();
+        // The bonus shop counts the unlock (DonatShop::unlockAllCatCount) once it is on the
+        // screen.
         if (flashPanelAnim) flashPanelAnim->Play("ShopFlashAnim");
         if (numberCat >= 0 && numberCat <= 14 && allButtonsShop[numberCat + 1])
             allButtonsShop[numberCat + 1]->interactable = true;

@@ -263,6 +263,12 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
 
     Rect uv = image.uvRect;
     if (uv.w <= 0.0f || uv.h <= 0.0f) return;
+    // Nothing of it would show: no texture is made for it.
+    const SDL_Rect visible = Intersect(
+        {image.repeatX ? clip.x : dest.x, image.repeatY ? clip.y : dest.y, image.repeatX ? clip.w : dest.w,
+         image.repeatY ? clip.h : dest.h},
+        clip);
+    if (visible.w <= 0 || visible.h <= 0) return;
 
     std::string path;
     if (!image.picture.empty()) {
@@ -280,8 +286,14 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
     // pixel size: the drawn part is uv.w by uv.h of it.
     const float sx = std::fabs(layout.scale.x), sy = std::fabs(layout.scale.y);
     if (sx < 1e-3f || sy < 1e-3f) return;
-    const int texW = static_cast<int>(std::lround(dest.w / sx / uv.w));
-    const int texH = static_cast<int>(std::lround(dest.h / sy / uv.h));
+    int texW = static_cast<int>(std::lround(dest.w / sx / uv.w));
+    int texH = static_cast<int>(std::lround(dest.h / sy / uv.h));
+    // A plain rectangle of one colour looks the same stretched from a few pixels: shades and
+    // fills the size of a screen take no screen-sized texture.
+    const Shape& shape = image.shape;
+    if (path.empty() && shape.kind == Shape::Kind::RoundedRect && shape.cornerRadius <= 0.0f &&
+        shape.gradientTop.a <= 0.0f && (shape.stroke.a <= 0.0f || shape.strokeWidth <= 0.0f))
+        texW = texH = 4;
     const PictureCache::Texture* tex = path.empty() ? pictures_->ShapeTexture(image.shape, texW, texH, box_.scale)
                                                     : pictures_->Picture(path, texW, texH);
     if (!tex) return;
@@ -347,7 +359,8 @@ void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, 
     const float a = label.color.a * alpha;
     if (sx < 1e-3f || sy < 1e-3f || pixelSize < 1 || rect.w < 1.0f || a <= 0.0f) return;
     const int width = static_cast<int>(std::floor(rect.w / sx));
-    const TextCache::Text* text = texts_->Get(label, pixelSize, width, width);
+    const int minPixelSize = static_cast<int>(std::lround(label.minFontSize * box_.scale));
+    const TextCache::Text* text = texts_->Get(label, pixelSize, width, width, minPixelSize);
     if (!text) return;
 
     float w = text->width * sx, h = text->height * sy;
