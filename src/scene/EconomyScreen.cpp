@@ -25,6 +25,11 @@ namespace {
 // the bottom 200 px belong to the menu bar.
 constexpr float kButtonSize = 460.0f;
 constexpr float kButtonLift = 20.0f;  // above the screen's centre
+// The floating tap amounts (see BuildBigButton): where the first starts above the button's
+// centre, how far each next one starts below it, and the band they wrap through.
+constexpr float kTapTop = 230.0f;
+constexpr float kTapStep = 100.0f / 3.0f;
+constexpr float kTapRange = 500.0f;
 // The floating tap amounts: a deep warm brown, darker than the chocolate body text.
 const Color kTapAmountColour = Color::Hex(0x7A2E0C);
 
@@ -156,21 +161,22 @@ void BuildBigButton(ScreenBuild& build) {
     button.onClick.push_back([&player] { player.Play("Squash"); });
     build.economy.bigButton = &button.gameObject();
 
-    // The fifteen floating amounts, over the button, on an arc above its middle. Taps in a row
-    // land on slots far apart, so quick taps do not stack their numbers.
+    // The fifteen floating amounts, over the button, used in turn. They all rise alike, so
+    // two taps keep the same distance while both show: each slot stands a third of 100 px
+    // below the one before (wrapping through 500 px), which with the 17 px a label rises
+    // between taps at ten taps a second keeps every label in view at least 50 px from the
+    // others. So even the longest amounts, one over another, stay readable.
     GameObject& holder = scene.Create("TapPopups", build.layers.world,
                                       LayoutRect::At({0.5f, 0.5f}, {0, kButtonLift}, {kButtonSize, kButtonSize}));
     clicker->dpsPerClickParent = &holder;
     auto floatClip = FloatClip();
-    constexpr float kPi = 3.14159265f;
     for (int i = 0; i < 15; ++i) {
-        const int slot = (i * 4) % 15;
-        const float angle = (155.0f - 130.0f * slot / 14.0f) * kPi / 180.0f;
-        const float radius = (slot % 2 == 0) ? 150.0f : 195.0f;
-        const Vec2 at{radius * std::cos(angle), 30.0f + radius * std::sin(angle)};
+        const float y = kTapTop - std::fmod(kTapStep * static_cast<float>(i), kTapRange);
+        const Vec2 at{(i % 2 == 0 ? -1.0f : 1.0f) * 18.0f, y};
         Label& label = Text(scene, "TapPopup" + std::to_string(i + 1), &holder,
-                            LayoutRect::At({0.5f, 0.5f}, at, {260.0f, 64.0f}), "+1", 42.0f,
+                            LayoutRect::At({0.5f, 0.5f}, at, {500.0f, 48.0f}), "+1", 34.0f,
                             kTapAmountColour, TextAlign::Center, true);
+        label.minFontSize = style::kSmallestAmountSize;
         // Dark text with a cream halo below it reads over the light wall, the white glow
         // and the orange ring alike.
         label.shadow = true;
