@@ -4,6 +4,7 @@
 #include "core/CatCatalog.h"
 #include "persistence/SaveStoreKind.h"
 
+class AhievButtons;
 class AnimationPlayer;
 class BonusPicSpriteChanger;
 class Button;
@@ -12,6 +13,8 @@ class Cat1;
 class CatWalker;
 class Clicker;
 class GameObject;
+class RealAchievHolder;
+class RealAhievBtuuons;
 class SaveLoadCommon;
 class Scene;
 class ShopButtons;
@@ -76,6 +79,17 @@ struct ShowcaseRefs {
     BonusPicSpriteChanger* changer = nullptr;
 };
 
+struct CatnipRefs {
+    GameObject* ladderObject = nullptr;  // the catnip ladder's content in the catnip panel
+    AhievButtons* ladder = nullptr;
+};
+
+struct AchievementsRefs {
+    GameObject* holderObject = nullptr;  // "AchievementFlags", in the logic layer
+    RealAchievHolder* holder = nullptr;
+    std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
+};
+
 struct WalkersRefs {
     GameObject* catWalkerObject = nullptr;  // "CatWalker", the spawner
     CatWalker* catWalker = nullptr;
@@ -100,6 +114,8 @@ struct ScreenBuild {
     MenuRefs menu;
     CatShopRefs catShop;
     ShowcaseRefs showcase;
+    CatnipRefs catnip;
+    AchievementsRefs achievements;
     WalkersRefs walkers;
     PersistenceRefs persistence;
 };
