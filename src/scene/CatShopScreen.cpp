@@ -120,7 +120,7 @@ void BuildShopList(ScreenBuild& build) {
         // Name and level share the first line; the output has the whole second line, room
         // for the largest amount at a readable size.
         Label& catName = Text(scene, "Name" + name, &row,
-                              LayoutRect::At({0.0f, 0.5f}, {166.0f, 30.0f}, {320.0f, 50.0f}, {0.0f, 0.5f}),
+                              LayoutRect::At({0.0f, 0.5f}, {166.0f, 30.0f}, {312.0f, 50.0f}, {0.0f, 0.5f}),
                               "???", 34.0f, style::kText, TextAlign::Left, true);
         Label& level = Text(scene, "Level" + name, &row,
                             LayoutRect::At({1.0f, 0.5f}, {-22.0f, 30.0f}, {160.0f, 40.0f}, {1.0f, 0.5f}),

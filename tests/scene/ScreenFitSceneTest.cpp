@@ -39,6 +39,7 @@ double Luminance(const Color& c) {
     auto f = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b);
 }
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 double Contrast(const Color& a, const Color& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -292,13 +293,15 @@ TEST_F(ScreenFitSceneTest, TextReadsAgainstItsCardAtFourAndAHalfToOne) {
             const Image* image = a->GetComponent<Image>();
             if (!image || !image->HasContent()) continue;
             if (!image->picture.empty() || image->color.a < 0.5f) return;
-            Color back = image->shape.fill;
-            if (const Button* b = a->GetComponent<Button>(); b && !b->interactable)
-                back = {back.r * b->disabledTint.r, back.g * b->disabledTint.g, back.b * b->disabledTint.b, 1};
+            // As drawn: the shape's colours times the image's colour and the button's tint.
+            Color tint = image->color;
+            if (const Button* b = a->GetComponent<Button>(); b && !b->interactable) tint = Multiply(tint, b->disabledTint);
+            const Color back = Multiply(image->shape.fill, tint);
             if (back.a < 0.5f) return;
             EXPECT_GE(Contrast(label->color, back), 4.5) << o.name() << " on " << a->name();
             if (image->shape.gradientTop.a > 0.5f) {
-                EXPECT_GE(Contrast(label->color, image->shape.gradientTop), 4.5) << o.name() << " on " << a->name();
+                EXPECT_GE(Contrast(label->color, Multiply(image->shape.gradientTop, tint)), 4.5)
+                    << o.name() << " on " << a->name();
             }
             ++checked;
             return;
