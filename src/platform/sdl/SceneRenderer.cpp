@@ -291,15 +291,23 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
     // A plain rectangle of one colour looks the same stretched from a few pixels: shades and
     // fills the size of a screen take no screen-sized texture.
     const Shape& shape = image.shape;
-    if (path.empty() && shape.kind == Shape::Kind::RoundedRect && shape.cornerRadius <= 0.0f &&
-        shape.gradientTop.a <= 0.0f && (shape.stroke.a <= 0.0f || shape.strokeWidth <= 0.0f))
-        texW = texH = 4;
+    const bool flat = path.empty() && shape.kind == Shape::Kind::RoundedRect && shape.cornerRadius <= 0.0f &&
+                      shape.gradientTop.a <= 0.0f && (shape.stroke.a <= 0.0f || shape.strokeWidth <= 0.0f);
+    if (flat) texW = texH = 4;
     const PictureCache::Texture* tex = path.empty() ? pictures_->ShapeTexture(image.shape, texW, texH, box_.scale)
                                                     : pictures_->Picture(path, texW, texH);
     if (!tex) return;
 
-    // A repeating picture reaches out to the clip's edges, its tiling unchanged.
-    if (image.repeatX) {
+    // A repeating picture reaches out to the clip's edges, its tiling unchanged; one colour
+    // simply stretches there.
+    if (flat && (image.repeatX || image.repeatY)) {
+        const float x0 = image.repeatX ? std::min(dest.x, clip.x) : dest.x;
+        const float y0 = image.repeatY ? std::min(dest.y, clip.y) : dest.y;
+        const float x1 = image.repeatX ? std::max(dest.x + dest.w, clip.x + clip.w) : dest.x + dest.w;
+        const float y1 = image.repeatY ? std::max(dest.y + dest.h, clip.y + clip.h) : dest.y + dest.h;
+        dest = {x0, y0, x1 - x0, y1 - y0};
+        uv = {0, 0, 1, 1};
+    } else if (image.repeatX) {
         const float perPixel = uv.w / dest.w;
         const float left = std::min(dest.x, clip.x), right = std::max(dest.x + dest.w, clip.x + clip.w);
         const float spare = (dest.x - left) * perPixel;
@@ -338,6 +346,9 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
             src.w = static_cast<int>(std::lround(xs[i].src1 * tex->width)) - src.x;
             src.y = static_cast<int>(std::lround((1.0f - ys[j].src1) * tex->height));
             src.h = static_cast<int>(std::lround((1.0f - ys[j].src0) * tex->height)) - src.y;
+            // A sliver of a tile still takes one texel, so no gap opens at an edge.
+            if (src.w <= 0) src = {std::min(src.x, tex->width - 1), src.y, 1, src.h};
+            if (src.h <= 0) src = {src.x, std::min(src.y, tex->height - 1), src.w, 1};
             if (src.w <= 0 || src.h <= 0) continue;
             float dx0 = xs[i].dst0, dx1 = xs[i].dst1, dy0 = ys[j].dst0, dy1 = ys[j].dst1;
             if (flipX) { dx0 = 1.0f - xs[i].dst1; dx1 = 1.0f - xs[i].dst0; }
