@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "achievements/BonusPicSpriteChanger.h"
 #include "platform/ScreenText.h"
+#include "rewards/DonatShop.h"
 #include "shell/CatWalker.h"
 
 int ShopPanel::numberBonus = 0;
@@ -20,6 +21,12 @@ int ShopPanel::numberCat = 0;
 
 namespace {
 constexpr double kPriceCeiling = 1e19;
+
+// The bonus shop's counts stop at the largest int rather than wrapping (only an edited
+// save gets there).
+void CountUp(int& count) {
+    if (count < std::numeric_limits<int>::max()) ++count;
+}
 }  // namespace
 
 // The window's operations can run in the frame it first opens (its opening clip fills it),
@@ -31,7 +38,7 @@ void ShopPanel::Start() { LookUpElements(); }
 void ShopPanel::LookUpElements() {
     nfi.groupSeparator = ",";
     nfi.decimalDigits = 0;
-    // donatShopPanelScript (the bonus shop) is looked up here once it is on the screen.
+    donatShopPanelScript = ComponentOf<DonatShop>(donatShopPanelObj);
     catWalkerScript = ComponentOf<CatWalker>(catWalkerObj);
     ShopPanelObjAnim = ComponentOf<AnimationPlayer>(ShopPanelObj);
     flashPanelBonusAnim = ComponentOf<AnimationPlayer>(flashPanelBonus);
@@ -172,8 +179,7 @@ void ShopPanel::LevelUp() {
     } else {
         cat.levelCat = 1;
         if (catWalkerScript) catWalkerScript->CreateListOfCats();
-        // The bonus shop counts the unlock (DonatShop::unlockAllCatCount) once it is on the
-        // screen.
+        if (donatShopPanelScript) CountUp(donatShopPanelScript->unlockAllCatCount);
         if (flashPanelAnim) flashPanelAnim->Play("ShopFlashAnim");
         if (numberCat >= 0 && numberCat <= 14 && allButtonsShop[numberCat + 1])
             allButtonsShop[numberCat + 1]->interactable = true;
@@ -256,7 +262,7 @@ void ShopPanel::BuyBonus() {
     }
     Clicker::glbScore -= price;
     if (flashPanelBonusAnim) flashPanelBonusAnim->Play("ShopFlashAnim");
-    // The bonus shop counts the upgrade (DonatShop::unlockAllUpgrCount) once it is on the screen.
+    if (donatShopPanelScript) CountUp(donatShopPanelScript->unlockAllUpgrCount);
     switch (numberBonus) {
         case 1: cat.firstBonus = Cat1::kFirstBonusBought; break;
         case 2: cat.secondBonus = Cat1::kSecondBonusBought; break;
