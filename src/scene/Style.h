@@ -19,6 +19,8 @@ inline const Color kAccentDark = Color::Hex(0xC96A12);
 inline const Color kPriceText = Color::Hex(0x8A4A0C);   // prices and costs
 inline const Color kTeal = Color::Hex(0x2BB3A8);        // secondary buttons, rings, accents
 inline const Color kTealText = Color::Hex(0x0B625B);    // income and output amounts
+inline const Color kTealButton = Color::Hex(0x0E7C73);  // teal buttons under white captions
+inline const Color kTealButtonTop = Color::Hex(0x0F8077);
 inline const Color kBar = Color::Hex(0x7A4A2A);         // menu bar
 inline const Color kShade = Color{0.18f, 0.10f, 0.05f, 0.55f};  // behind modal windows
 
