@@ -68,11 +68,13 @@ protected:
         services.translations = table_.get();
         services.dataDirectory = dataDir_.string();
         services.contentDirectory = content_;
-        services.clock = &clock_;
+        services.clock = &fixedClock_;
         services.random = &random_;
         scene_ = BuildGameScreen(services, metrics, cats_);
         scene_->Load();
         scene_->Frame(kFrame);
+        // A new player's tutorial, if the screen has one, is tapped through first.
+        for (int tap = 0; tap < 8 && Shown("Tutorial"); ++tap) Tap("Tutorial");
         display_ = std::make_unique<Offscreen>(w, h, *fonts_);
     }
 
@@ -144,7 +146,7 @@ protected:
 
     static SdlSession* session_;
     static FontSet* fonts_;
-    GameTimeClock clock_{kNow};
+    GameTimeClock fixedClock_{kNow};
     SeededRandom random_{11};
     std::unique_ptr<Offscreen> display_;
 };
