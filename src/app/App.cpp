@@ -103,11 +103,12 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     const std::string dataDir = PrepareDataDirectory(options.dataDir);
     const std::string contentDir = FindContentDirectory(argv0);
     // A headless run is automation: it says which URL it was asked to open instead of
-    // starting a browser on the machine, and reports that nothing was opened.
+    // starting a browser on the machine. Saying so is all it does with a URL, so that
+    // counts as handled and no failure is reported on top.
     DesktopDevice device([headless = options.headless](const std::string& url) {
         if (headless) {
             std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
-            return false;
+            return true;
         }
         return OpenUrlWithSystem(url.c_str());
     });

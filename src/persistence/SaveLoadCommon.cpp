@@ -16,6 +16,8 @@
 #include "platform/Services.h"
 #include "platform/Toggle.h"
 #include "platform/TranslationTable.h"
+#include "rewards/PresentEveryTenMin.h"
+#include "shell/TutorialMain.h"
 
 namespace {
 constexpr int kMinSecondsAway = 180;
@@ -38,6 +40,7 @@ void SaveLoadCommon::Awake() {
     // The other subsystems' components are looked up once they are on the screen; until
     // then their saved values stay in `sv`.
     mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
+    tutorialPanScript = tutorialPan ? tutorialPan->GetComponent<TutorialMain>() : nullptr;
     if (mainScript) {
         if (TranslationTable* table = scene().services().translations) {
             mainScript->localMoney = table->Text("MoneyLocale");
@@ -86,7 +89,7 @@ void SaveLoadCommon::FillNewGameFields() {
 }
 
 void SaveLoadCommon::ApplyRecord() {
-    // rateUsWasPressedYes belongs to the present component, not on the screen yet.
+    if (presentEveryTenMinScript) presentEveryTenMinScript->rateUsWasPressedYes = sv.rateUsWasPressedYes;
     if (mainScript) {
         Clicker::glbScore = sv.glbScore;
         mainScript->cooldownFelineGraceGeneral = sv.cooldownFelineGraceGeneral;
@@ -120,7 +123,7 @@ void SaveLoadCommon::ApplyRecord() {
         mainScript->RealDpsCalc();
     }
     ComputeOfflineBonus();
-    // allTutIsCompl waits for the tutorial component in the same way.
+    if (tutorialPanScript) tutorialPanScript->allTutIsCompl = sv.allTutIsCompl;
     if (mainScript) mainScript->musicIsOff = sv.musicIsOff;
     if (sv.musicIsOff == 1) {
         if (audioManagerPan)
@@ -154,7 +157,8 @@ void SaveLoadCommon::CollectRecord() {
         FillNewGameFields();
         newGame_ = false;
     }
-    // rateUsWasPressedYes and allTutIsCompl keep their loaded values until their components exist.
+    if (presentEveryTenMinScript) sv.rateUsWasPressedYes = presentEveryTenMinScript->rateUsWasPressedYes;
+    if (tutorialPanScript) sv.allTutIsCompl = tutorialPanScript->allTutIsCompl;
     if (mainScript) {
         sv.musicIsOff = mainScript->musicIsOff;
         sv.glbScore = Clicker::glbScore;

@@ -22,6 +22,8 @@
 #include "platform/TextFile.h"
 #include "platform/Toggle.h"
 #include "platform/TranslationTable.h"
+#include "rewards/PresentEveryTenMin.h"
+#include "shell/TutorialMain.h"
 
 namespace {
 
@@ -62,6 +64,10 @@ struct Harness {
     Toggle* toggle = nullptr;
     SaveLoadCommon* save = nullptr;
     TranslationTable* translations = nullptr;
+    // With the tutorial and the present scheduler on the screen too.
+    bool withShell = false;
+    TutorialMain* tutorial = nullptr;
+    PresentEveryTenMin* presents = nullptr;
 
     void Build() {
         Clicker::glbScore = 0.0;
@@ -79,6 +85,12 @@ struct Harness {
         toggle = &musicButton.AddComponent<Toggle>();
         // As on the real screen, switching the toggle flips the economy core's flag.
         toggle->onValueChanged.push_back([c = clicker](bool) { c->OnClickMusicOff(); });
+        GameObject* tutorialObject = nullptr;
+        if (withShell) {
+            tutorialObject = &scene->Create("Tutorial");
+            tutorial = &tutorialObject->AddComponent<TutorialMain>();
+            presents = &scene->Create("Presents").AddComponent<PresentEveryTenMin>();
+        }
         GameObject& saveObject = scene->Create("SaveLoad");
         save = &saveObject.AddComponent<typename Variant::Component>();
         for (int i = 0; i < 16; ++i) {
@@ -90,6 +102,8 @@ struct Harness {
             save->allCats[i] = &o;
         }
         save->mainclicker = &core;
+        save->tutorialPan = tutorialObject;
+        save->presentEveryTenMinScript = presents;
         save->audioManagerPan = &audio;
         save->musicOffButton = &musicButton;
         save->reportStream = &reports;
@@ -181,6 +195,28 @@ TYPED_TEST(PersistenceLoadTest, ALoadAndASaveKeepEveryFieldTheScreenDoesNotShowY
     SaveToFile expected = r;
     expected.date = {2026, 3, 1, 10, 0};
     EXPECT_EQ(this->Stored(), expected);
+}
+
+TYPED_TEST(PersistenceLoadTest, TheTutorialAndRatingFlagsReachTheirComponentsBeforeTheyStart) {
+    this->withShell = true;
+    for (const auto& [consent, completed] : {std::pair{true, 1}, std::pair{false, 0}}) {
+        SCOPED_TRACE(completed);
+        SaveToFile r = PlayedRecord();
+        r.rateUsWasPressedYes = consent;
+        r.allTutIsCompl = completed;
+        this->LoadRecord(r);
+        EXPECT_FALSE(this->tutorial->started());
+        EXPECT_EQ(this->save->tutorialPanScript, this->tutorial);
+        EXPECT_EQ(this->tutorial->allTutIsCompl, completed);
+        EXPECT_EQ(this->presents->rateUsWasPressedYes, consent);
+
+        // Saved from the live components, not from the record loaded.
+        this->tutorial->allTutIsCompl = 1 - completed;
+        this->presents->rateUsWasPressedYes = !consent;
+        this->scene->ReportQuit();
+        EXPECT_EQ(this->Stored().allTutIsCompl, 1 - completed);
+        EXPECT_EQ(this->Stored().rateUsWasPressedYes, !consent);
+    }
 }
 
 struct AwayCase {
