@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/TranslationTable.h"
+#include "localization/Languages.h"
 
 namespace {
 bool Parse(const std::string& text, double& out) {
@@ -23,10 +23,19 @@ bool Parse(const std::string& text, Int& out) {
     return !text.empty() && ec == std::errc() && ptr == last;
 }
 
-std::string LanguageList() {
-    std::string list;
-    for (const auto& name : TranslationTable::LanguageNames()) list += (list.empty() ? "" : ", ") + name;
-    return list;
+// Words of `list` on lines of at most `width` columns, each indented by `indent` blanks.
+std::string WrappedList(const std::string& list, size_t indent, size_t width) {
+    std::string out, line(indent, ' ');
+    std::istringstream words(list);
+    for (std::string word; words >> word;) {
+        if (line.size() > indent && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.assign(indent, ' ');
+        }
+        if (line.size() > indent) line += ' ';
+        line += word;
+    }
+    return out + line + "\n";
 }
 }  // namespace
 
@@ -45,9 +54,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             option = option.substr(0, eq);
         }
         auto value = [&]() -> std::string {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 >= args.size()) throw CommandLineError(option + " needs a value");
-            return args[++i];
+            std::string v;
+            if (inlineValue) {
+                v = *inlineValue;
+            } else {
+                if (i + 1 >= args.size()) throw CommandLineError(option + " needs a value");
+                v = args[++i];
+            }
+            // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+            if (v.rfind("--", 0) == 0)
+                throw CommandLineError(option + " needs a value, not the option '" + v + "'");
+            return v;
         };
         auto flag = [&] {
             if (inlineValue) throw CommandLineError(option + " takes no value");
@@ -83,8 +100,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 throw CommandLineError("--frame-time: '" + v + "' is not a number of seconds from 0.0001 to 1");
         } else if (option == "--lang") {
             const std::string v = value();
-            if (!TranslationTable::IsKnownLanguage(v))
-                throw CommandLineError("--lang: unknown language '" + v + "' (one of " + LanguageList() + ")");
+            if (!FindLanguage(v))
+                throw CommandLineError("--lang: unknown language '" + v + "' (one of " + LanguageNameList() + ")");
             cl.language = v;
         } else if (option == "--store") {
             const std::string v = value();
@@ -134,10 +151,9 @@ std::string HelpText() {
            "  --seed N                seed of the random numbers (0 to 4294967295)\n"
            "  --frame-time S          seconds per frame with --headless or --script\n"
            "                          (default 1/60)\n"
-           "  --lang NAME             make NAME the current language (English, Russian,\n"
-           "                          Chinese, Spanish, German, Korean, Italian, Portuguese,\n"
-           "                          Japanese, French)\n"
-           "  --store file|kv         keep the saved game in Save.json or the key-value store\n"
+           "  --lang NAME             make NAME the current language, one of:\n"
+        << WrappedList(LanguageNameList(), 26, 80)
+        << "  --store file|kv         keep the saved game in Save.json or the key-value store\n"
            "                          (default: "
         << PURRFLUX_DEFAULT_STORE
         << ")\n"
@@ -151,16 +167,23 @@ std::string HelpText() {
            "Script commands, one a line (blank lines and lines starting with # are skipped):\n"
            "  click NAME              press and release the centre of the active object NAME\n"
            "                          (or A/B: B somewhere below A), then run one frame; an\n"
-           "                          error if the press would not reach its button\n"
+           "                          error if the press would not reach its button; an object\n"
+           "                          in a scrolled list is scrolled into view first\n"
            "  tap X Y                 press and release at reference point X Y (720x1280,\n"
            "                          X from the left, Y from the bottom), then one frame\n"
+           "  drag X1 Y1 X2 Y2 [S]    press at X1 Y1, move to X2 Y2 over S seconds (default\n"
+           "                          0.25), release, then one frame\n"
+           "  scroll NAME POSITION    set the scroll view NAME to POSITION (0 bottom, 1 top),\n"
+           "                          then run one frame\n"
            "  frames N                run N frames\n"
            "  wait SECONDS            run frames until SECONDS of game time have passed\n"
            "  key back                press the back key, then run one frame\n"
            "  pause | resume          report the application pausing or resuming\n"
            "  quit                    report quit (the game saves) and exit\n"
            "  print NAME              print the text of NAME's label (or of the first label\n"
-           "                          below it)\n"
+           "                          below it), shown or not\n"
+           "  shown NAME              print \"shown\" when NAME is on screen (active, under no\n"
+           "                          disabled drawing layer), else \"hidden\"\n"
            "  screenshot FILE.png     write what the screen shows\n"
            "The end of the script acts as quit. While a script runs, window focus does not\n"
            "pause the game; the script's pause and resume do.\n"

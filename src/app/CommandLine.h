@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Services.h"
-#include "scene/ScreenBuild.h"
+#include "persistence/SaveStoreKind.h"
 
 // What the purrflux program was asked to do.
 struct CommandLine {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Cat1.h"
+#include "localization/Languages.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -17,32 +18,6 @@ double Clicker::glbScore = 0.0;
 namespace {
 
 constexpr double kCeiling = 1e19;
-
-// The balance and income prefixes of the ten languages.
-struct LanguagePrefixes {
-    const char* language;  // the table's name, also the device language that selects it
-    const char* money;
-    const char* dps;
-};
-
-constexpr LanguagePrefixes kPrefixes[] = {
-    {"English", "Purrflux: ", "PF per sec: +"},
-    {"Russian", "Purrflux: ", "PF в сек: +"},
-    {"Chinese", "Purrflux: ", "PF 每秒: +"},
-    {"Spanish", "Purrflux: ", "PF per sec: +"},
-    {"German", "Purrflux: ", "PF per sec: +"},
-    {"Korean", "Purrflux: ", "PF 초당: +"},
-    {"Italian", "Purrflux: ", "PF per sec: +"},
-    {"Portuguese", "Purrflux: ", "PF per sec: +"},
-    {"Japanese", "Purrflux: ", "PF 毎秒: +"},
-    {"French", "Purrflux: ", "PF per sec: +"},
-};
-
-const LanguagePrefixes* FindLanguage(const std::string& name) {
-    for (const auto& row : kPrefixes)
-        if (name == row.language) return &row;
-    return nullptr;
-}
 
 // Two characters at least, padded with "0"; a negative value keeps its sign (-1 -> "-1").
 std::string TwoDigits(int v) {
@@ -63,9 +38,9 @@ void Clicker::LangChanger() {
     std::optional<std::string> current;
     if (auto* table = scene().services().translations) current = table->CurrentLanguage();
     if (current) {
-        if (const LanguagePrefixes* row = FindLanguage(*current)) {
-            localMoneyMeta = row->money;
-            localDPSMeta = row->dps;
+        if (const LanguageInfo* language = FindLanguage(*current)) {
+            localMoneyMeta = language->moneyPrefix;
+            localDPSMeta = language->dpsPrefix;
         }
     }
     localMoney = localMoneyMeta;
@@ -77,8 +52,8 @@ void Clicker::SystemLangDetector() {
     const Services& services = scene().services();
     if (!services.device || !services.translations) return;
     // A device language outside the ten leaves the current language as it is.
-    if (const LanguagePrefixes* row = FindLanguage(services.device->Language()))
-        services.translations->SetCurrentLanguage(row->language);
+    if (const LanguageInfo* language = FindLanguage(services.device->Language()))
+        services.translations->SetCurrentLanguage(std::string(language->name));
 }
 
 void Clicker::Start() {

@@ -7,20 +7,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "localization/Languages.h"
 #include "platform/ContentError.h"
 #include "platform/TextFile.h"
 
 const std::vector<std::string>& TranslationTable::LanguageNames() {
-    static const std::vector<std::string> names{"English", "Russian", "Chinese", "Spanish",
-                                                "German",  "Korean",  "Italian", "Portuguese",
-                                                "Japanese", "French"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& language : kLanguages) all.emplace_back(language.name);
+        return all;
+    }();
     return names;
 }
 
-bool TranslationTable::IsKnownLanguage(const std::string& name) {
-    const auto& n = LanguageNames();
-    return std::find(n.begin(), n.end(), name) != n.end();
-}
+bool TranslationTable::IsKnownLanguage(const std::string& name) { return FindLanguage(name) != nullptr; }
 
 TranslationTable::TranslationTable(const std::string& langDirectory,
                                    const std::string& settingsFile,

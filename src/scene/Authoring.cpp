@@ -1,5 +1,8 @@
 #include "scene/Authoring.h"
 
+#include "platform/AnimationPlayer.h"
+#include "scene/Clips.h"
+
 namespace authoring {
 
 GameObject& Picture(Scene& scene, const std::string& name, GameObject* parent,
@@ -49,6 +52,61 @@ Button& PictureButton(Scene& scene, const std::string& name, GameObject* parent,
                       const LayoutRect& rect, const std::string& picture) {
     GameObject& o = Picture(scene, name, parent, rect, picture);
     return o.AddComponent<Button>();
+}
+
+Label& PhraseLabel(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                   const std::string& key, float size, Color color, bool bold) {
+    Label& label = Text(scene, name, parent, rect, "", size, color, TextAlign::Center, bold);
+    label.phraseKey = key;
+    return label;
+}
+
+Button& PhraseButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                     const std::string& key) {
+    Button& button = TextButton(scene, name, parent, rect, "", style::kAccent, style::kTextOnAccent, 38.0f);
+    button.gameObject().FindDescendant(name + "Caption")->GetComponent<Label>()->phraseKey = key;
+    button.gameObject().GetComponent<Image>()->shape.gradientTop = Color::Hex(0xFFAA4D);
+    return button;
+}
+
+LayoutRect FromTop(float y, Vec2 size, float x) { return LayoutRect::At({0.5f, 1.0f}, {x, y}, size, {0.5f, 1.0f}); }
+
+LayoutRect FromBottom(float y, Vec2 size) { return LayoutRect::At({0.5f, 0.0f}, {0.0f, y}, size, {0.5f, 0.0f}); }
+
+GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, Color color) {
+    LayoutRect rect;
+    rect.minAnchor = {0.0f, 1.0f};
+    rect.maxAnchor = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.size = {2600.0f, 3600.0f};
+    GameObject& shade = Panel(scene, name, parent, rect, color, {0, 0, 0, 0}, 0.0f);
+    shade.GetComponent<Image>()->blocksPointer = true;
+    return shade;
+}
+
+GameObject& Flash(Scene& scene, const std::string& name, GameObject* parent, float corner) {
+    static const Color kFlash{1.0f, 0.98f, 0.9f, 1.0f};
+    GameObject& flash = Panel(scene, name, parent, LayoutRect::Fill(), kFlash, {0, 0, 0, 0}, corner);
+    flash.alpha = 0.0f;
+    flash.AddComponent<AnimationPlayer>().AddClip(clips::FlashClip());
+    return flash;
+}
+
+WindowCard AddWindowCard(Scene& scene, GameObject& window, const WindowCardSpec& spec) {
+    WindowCard out;
+    if (!spec.shadeName.empty()) Shade(scene, spec.shadeName, &window);
+    GameObject& card = Panel(scene, spec.cardName, &window, spec.cardRect, style::kPanel, spec.cardEdge, 36.0f, 5.0f);
+    if (spec.cardBlocksPointer) card.GetComponent<Image>()->blocksPointer = true;
+    out.card = &card;
+    out.title = &Text(scene, spec.titleName, &card, spec.titleRect, "", spec.titleSize, style::kText,
+                      TextAlign::Center, true);
+    out.title->wrap = spec.titleWraps;
+    out.close = &PictureButton(scene, spec.closeName, &card, spec.closeRect, "close.svg");
+    out.frame = &Panel(scene, spec.frameName, &card, spec.frameRect, style::kCard, style::kCardEdge,
+                       spec.frameCorner, 3.0f);
+    out.picture = &Picture(scene, spec.pictureName, out.frame, spec.pictureRect, spec.picture);
+    out.flash = &Flash(scene, spec.flashName, out.frame, spec.frameCorner);
+    return out;
 }
 
 }  // namespace authoring

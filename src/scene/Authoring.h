@@ -36,4 +36,59 @@ Button& TextButton(Scene& scene, const std::string& name, GameObject* parent,
 Button& PictureButton(Scene& scene, const std::string& name, GameObject* parent,
                       const LayoutRect& rect, const std::string& picture);
 
+// A label showing a phrase key (re-read when the language changes).
+Label& PhraseLabel(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                   const std::string& key, float size, Color color, bool bold = false);
+
+// The game's main call-to-action: an orange pill with a phrase-key caption.
+Button& PhraseButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                     const std::string& key);
+
+// Rectangles measured from the top or the bottom edge of the parent, centred across it.
+LayoutRect FromTop(float y, Vec2 size, float x = 0.0f);
+LayoutRect FromBottom(float y, Vec2 size);
+
+// A see-through shade that blocks presses behind a window: it covers everything below the
+// top edge of its parent, so the balance above a window stays readable.
+GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, Color color = style::kShade);
+
+// A light overlay over a picture that flashes ("ShopFlashAnim") when something is bought;
+// hidden (alpha 0) until then.
+GameObject& Flash(Scene& scene, const std::string& name, GameObject* parent, float corner);
+
+// The card of a window: an optional shade, the framed card with its title and close
+// control, and a framed picture with its flash. Every object is named by the spec, so each
+// window keeps the names its scripts and tests use.
+struct WindowCardSpec {
+    std::string shadeName;  // empty: no shade
+    std::string cardName;
+    LayoutRect cardRect;
+    Color cardEdge = style::kPanelEdge;
+    bool cardBlocksPointer = false;
+    std::string titleName;
+    LayoutRect titleRect;
+    float titleSize = style::kTitleSize;
+    bool titleWraps = false;
+    std::string closeName;
+    LayoutRect closeRect;
+    std::string frameName;
+    LayoutRect frameRect;
+    float frameCorner = 28.0f;
+    std::string pictureName;
+    LayoutRect pictureRect;
+    std::string picture;
+    std::string flashName;
+};
+
+struct WindowCard {
+    GameObject* card = nullptr;
+    Label* title = nullptr;
+    Button* close = nullptr;
+    GameObject* frame = nullptr;
+    GameObject* picture = nullptr;
+    GameObject* flash = nullptr;
+};
+
+WindowCard AddWindowCard(Scene& scene, GameObject& window, const WindowCardSpec& spec);
+
 }  // namespace authoring

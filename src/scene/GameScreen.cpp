@@ -1,17 +1,48 @@
 #include "scene/GameScreen.h"
 
-#include "achievements/BonusPicSpriteChanger.h"
-#include "core/Clicker.h"
+#include <stdexcept>
+
 #include "platform/AnimationPlayer.h"
-#include "shop/ShopPanel.h"
+#include "scene/CatShopScreen.h"
+#include "scene/EconomyScreen.h"
+#include "scene/MenuScreen.h"
+#include "scene/PersistenceScreen.h"
+#include "scene/ShowcaseScreen.h"
 
 namespace {
-// Class-wide fields belong to one screen; a new screen starts them afresh.
-void ResetClassWideState() {
-    Clicker::glbScore = 0.0;
-    ShopPanel::numberCat = 0;
-    ShopPanel::numberBonus = 0;
-    BonusPicSpriteChanger::changeSprite = 0;
+
+// One piece per subsystem. Every piece authors its objects first, then every piece wires
+// its references across pieces, so a piece may wire to any other whatever its row. While
+// authoring, a piece may place its objects in a container that a piece above it published
+// (a panel's content area). Persistence stays last: its save object must be the last object
+// of the logic layer, so that it restores the game after every other component is created.
+struct ScreenPiece {
+    const char* name;
+    void (*author)(ScreenBuild&);
+    void (*wire)(ScreenBuild&);
+};
+
+constexpr ScreenPiece kPieces[] = {
+    {"economy", &EconomyScreen::Author, &EconomyScreen::Wire},
+    {"menu", &MenuScreen::Author, &MenuScreen::Wire},
+    {"cat shop", &CatShopScreen::Author, &CatShopScreen::Wire},
+    {"showcase", &ShowcaseScreen::Author, &ShowcaseScreen::Wire},
+    {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},
+};
+
+// The layer roots in drawing order; each fills the screen.
+ScreenLayers CreateLayers(Scene& scene) {
+    auto layer = [&scene](const char* name) { return &scene.Create(name, nullptr, LayoutRect::Fill()); };
+    ScreenLayers layers;
+    layers.backdrop = layer("BackdropLayer");
+    layers.world = layer("WorldLayer");
+    layers.hud = layer("HudLayer");
+    layers.panels = layer("PanelsLayer");
+    layers.windows = layer("WindowsLayer");
+    layers.menuBar = layer("MenuBarLayer");
+    layers.overlay = layer("OverlayLayer");
+    layers.logic = layer("LogicLayer");
+    return layers;
 }
 
 void ValidateClips(Scene& scene) {
@@ -20,17 +51,18 @@ void ValidateClips(Scene& scene) {
             if (auto* player = dynamic_cast<AnimationPlayer*>(c.get())) player->Validate();
     });
 }
+
 }  // namespace
 
 std::unique_ptr<Scene> BuildGameScreen(const Services& services, const ScreenMetrics& metrics,
                                        const CatCatalog& cats, const GameScreenOptions& options) {
-    ResetClassWideState();
     auto scene = std::make_unique<Scene>(services, metrics);
-    ScreenBuild build{*scene, cats};
-    build.store = options.store;
-    BuildMainScreen(build);
-    BuildShopScreens(build);
-    BuildPersistence(build);
+    ScreenBuild build{*scene, cats, options, CreateLayers(*scene)};
+    for (const ScreenPiece& piece : kPieces) piece.author(build);
+    const auto& logic = build.layers.logic->children();
+    if (logic.empty() || logic.back() != build.persistence.saveObject)
+        throw std::logic_error("screen pieces: the save object must be the last object of the logic layer");
+    for (const ScreenPiece& piece : kPieces) piece.wire(build);
     ValidateClips(*scene);
     return scene;
 }

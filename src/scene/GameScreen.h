@@ -1,14 +1,9 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "core/CatCatalog.h"
 #include "platform/Scene.h"
 #include "scene/ScreenBuild.h"
-
-struct GameScreenOptions {
-    SaveStoreKind store = SaveStoreKind::File;
-};
 
 // Builds the whole game screen, not yet loaded: the caller calls Load() (which restores the
 // saved game) and then runs frames. Class-wide game state is reset first, so building

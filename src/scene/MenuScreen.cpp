@@ -1,11 +1,14 @@
 // The main menu bar and its four panels.
+#include "scene/MenuScreen.h"
+
+#include <array>
 #include <string>
 
 #include "platform/AnimationPlayer.h"
 #include "platform/Canvas.h"
 #include "scene/Authoring.h"
-#include "scene/ShopClips.h"
-#include "scene/ShopScreenParts.h"
+#include "scene/Clips.h"
+#include "scene/ScreenBuild.h"
 #include "shell/ButtonShop.h"
 
 namespace {
@@ -38,18 +41,36 @@ constexpr float kBarHeight = 190.0f;
 constexpr float kPanelBottom = 200.0f;
 constexpr float kPanelHeight = 945.0f;
 const Color kMenuButtonFill = Color::Hex(0x94613B);
+constexpr float kPanelSeconds = 0.2f;
 
-}  // namespace
+// "Open" fades a panel in as it rises into place; "Close" does the reverse and ends in
+// SetActiveMenuFalse.
+void AddPanelClips(AnimationPlayer& panel) {
+    using clips::Keys;
+    static const auto open =
+        clips::Clip("Open", kPanelSeconds,
+                    {Keys("", TrackProperty::Alpha, {{0.0f, 0.0f}, {kPanelSeconds, 1.0f}}),
+                     Keys("", TrackProperty::OffsetY, {{0.0f, -40.0f}, {kPanelSeconds, 0.0f}})});
+    static const auto close =
+        clips::Clip("Close", kPanelSeconds,
+                    {Keys("", TrackProperty::Alpha, {{0.0f, 1.0f}, {kPanelSeconds, 0.0f}}),
+                     Keys("", TrackProperty::OffsetY, {{0.0f, 0.0f}, {kPanelSeconds, -40.0f}})},
+                    {{kPanelSeconds, "SetActiveMenuFalse"}});
+    panel.AddClip(open);
+    panel.AddClip(close);
+}
 
-void BuildMenuPanels(ScreenBuild& build, ShopScreenParts& parts) {
+// Returns the panels' close controls, which the menu bar binds.
+std::array<Button*, 4> BuildPanels(ScreenBuild& build) {
     Scene& scene = build.scene;
+    std::array<Button*, 4> closeButtons{};
     for (int k = 0; k < 4; ++k) {
         const PanelSpec& entry = kPanels[k];
         // Full-screen and always active; whether it is open is its drawing layer.
-        GameObject& panel = scene.Create(entry.name, nullptr, LayoutRect::Fill());
+        GameObject& panel = scene.Create(entry.name, build.layers.panels, LayoutRect::Fill());
         panel.AddComponent<Canvas>().drawingEnabled = false;
         auto& player = panel.AddComponent<AnimationPlayer>();
-        shopclips::AddPanelClips(player);
+        AddPanelClips(player);
         auto& own = panel.AddComponent<ButtonShop>();
         player.Bind("SetActiveMenuFalse", [&own] { own.SetActiveMenuFalse(); });
 
@@ -86,18 +107,17 @@ void BuildMenuPanels(ScreenBuild& build, ShopScreenParts& parts) {
             emblem.GetComponent<Image>()->color = Color{1, 1, 1, 0.22f};
         }
 
-        parts.panels[k] = &panel;
-        parts.panelMenus[k] = &own;
-        parts.panelCloseButtons[k] = &close;
-        parts.panelBodies[k] = &body;
-        build.panels[k] = &panel;
+        build.menu.panels[k] = &panel;
+        build.menu.panelBodies[k] = &body;
+        closeButtons[k] = &close;
     }
+    return closeButtons;
 }
 
-void BuildMenuBar(ScreenBuild& build, ShopScreenParts& parts) {
+void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons) {
     Scene& scene = build.scene;
     GameObject& bar = scene.Create(
-        "ButtonShop", nullptr,
+        "ButtonShop", build.layers.menuBar,
         LayoutRect::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kReferenceWidth, kBarHeight}, {0.5f, 0.0f}));
     auto& menu = bar.AddComponent<ButtonShop>();
     // Reaches below the screen so only its rounded top shows.
@@ -137,27 +157,33 @@ void BuildMenuBar(ScreenBuild& build, ShopScreenParts& parts) {
     menu.objButtAchiv = buttons[1];
     menu.objButtPFCShop = buttons[2];
     menu.objButtDonat = buttons[3];
-    menu.objPanShop = parts.panels[0];
-    menu.objPanAchiv = parts.panels[1];
-    menu.objPanPFCShop = parts.panels[2];
-    menu.objPanDonat = parts.panels[3];
-    menu.objPanShopCanvas = parts.panels[0]->GetComponent<Canvas>();
-    menu.objPanAchivCanvas = parts.panels[1]->GetComponent<Canvas>();
-    menu.objPanPFCShopCanvas = parts.panels[2]->GetComponent<Canvas>();
-    menu.objPanDonatCanvas = parts.panels[3]->GetComponent<Canvas>();
-    menu.objPanShopWindow = build.catWindow;
-    menu.objBonusPanelShop = build.bonusWindow;
-    menu.objPanShopScript = parts.rowUnlocker;
-    menu.ButtonsScript = parts.rows;
-    // Still to wire as their parts arrive: ADItestinalObj (ads), objPanDonatPot (the bonus
-    // shop's pot window), RealAhievBtuuons46 and AchievButtonsScript (achievement rows),
-    // PFCShopScript1 (catnip ladder) and DonatShopScript1 (bonus shop).
+    const auto& panels = build.menu.panels;
+    menu.objPanShop = panels[0];
+    menu.objPanAchiv = panels[1];
+    menu.objPanPFCShop = panels[2];
+    menu.objPanDonat = panels[3];
+    menu.objPanShopCanvas = panels[0]->GetComponent<Canvas>();
+    menu.objPanAchivCanvas = panels[1]->GetComponent<Canvas>();
+    menu.objPanPFCShopCanvas = panels[2]->GetComponent<Canvas>();
+    menu.objPanDonatCanvas = panels[3]->GetComponent<Canvas>();
+    // The panels' contents and the windows wire themselves to the menu in their own pieces.
 
-    parts.panelCloseButtons[0]->onClick.push_back([&menu] { menu.CloseShopPanButt(); });
-    parts.panelCloseButtons[1]->onClick.push_back([&menu] { menu.CloseAchievPanButt(); });
-    parts.panelCloseButtons[2]->onClick.push_back([&menu] { menu.ClosePFCPanButt(); });
-    parts.panelCloseButtons[3]->onClick.push_back([&menu] { menu.CloseDonatPanButt(); });
+    closeButtons[0]->onClick.push_back([&menu] { menu.CloseShopPanButt(); });
+    closeButtons[1]->onClick.push_back([&menu] { menu.CloseAchievPanButt(); });
+    closeButtons[2]->onClick.push_back([&menu] { menu.ClosePFCPanButt(); });
+    closeButtons[3]->onClick.push_back([&menu] { menu.CloseDonatPanButt(); });
 
-    parts.menu = &menu;
-    build.menuBar = &bar;
+    build.menu.menu = &menu;
+    build.menu.menuBar = &bar;
+    build.menu.menuButtons = buttons;
 }
+
+}  // namespace
+
+void MenuScreen::Author(ScreenBuild& build) {
+    BuildMenuBar(build, BuildPanels(build));
+}
+
+// The menu reaches what it opens and refreshes through the slots that the panels' contents
+// and the windows fill in their own Wire.
+void MenuScreen::Wire(ScreenBuild&) {}

@@ -1,23 +1,23 @@
+#include "scene/PersistenceScreen.h"
+
 #include "persistence/NewSaveLoad.h"
 #include "persistence/SaveLoad.h"
 #include "platform/Scene.h"
 #include "scene/CatnipStart.h"
 #include "scene/ScreenBuild.h"
 
-// The save object comes last, so every reference it needs is authored already; it is
-// active at load, so it restores the game before any component starts.
-void BuildPersistence(ScreenBuild& build) {
-    GameObject& object = build.scene.Create("SaveLoad");
+void PersistenceScreen::Author(ScreenBuild& build) {
+    GameObject& object = build.scene.Create("SaveLoad", build.layers.logic);
     SaveLoadCommon* save = nullptr;
-    if (build.store == SaveStoreKind::KeyValue)
+    if (build.options.store == SaveStoreKind::KeyValue)
         save = &object.AddComponent<SaveLoad>();
     else
         save = &object.AddComponent<NewSaveLoad>();
-    save->mainclicker = build.clickerObject;
-    save->allCats = build.catObjects;
-    save->audioManagerPan = build.audioManager;
-    save->musicOffButton = build.musicToggle;
     // A new game's catnip counters, kept in the record until the ladder is on the screen.
     save->startingTapsNeeded = kCatnipTapsNeeded;
-    build.saveObject = &object;
+    build.persistence.saveObject = &object;
+    build.persistence.save = save;
 }
+
+// Every piece whose state is saved hands the save component its references itself.
+void PersistenceScreen::Wire(ScreenBuild&) {}

@@ -2,47 +2,97 @@
 #include <array>
 
 #include "core/CatCatalog.h"
+#include "persistence/SaveStoreKind.h"
 
-class Scene;
-class GameObject;
-class Clicker;
+class AnimationPlayer;
+class BonusPicSpriteChanger;
+class Button;
+class ButtonShop;
 class Cat1;
-class Label;
+class Clicker;
+class GameObject;
+class SaveLoadCommon;
+class Scene;
+class ShopButtons;
+class ShopPanel;
+class ShopPanelButUpdate;
+class ShopPanelButtonsActive;
 
-// Which store keeps the saved game.
-enum class SaveStoreKind { File, KeyValue };
-
-// What the screen builders share while they author one screen. Builders run in drawing
-// order (backdrop and main screen first, windows last) and fill in what later ones need.
-struct ScreenBuild {
-    Scene& scene;
-    const CatCatalog& cats;
+struct GameScreenOptions {
     SaveStoreKind store = SaveStoreKind::File;
+};
 
-    // Main screen (economy core).
-    GameObject* backdrop = nullptr;
-    GameObject* hud = nullptr;            // balance and income labels, music toggle
+// The layer roots, children of the screen root in drawing order: everything a piece authors
+// goes below one of them, so what is drawn over what (and what a press reaches first) does
+// not depend on the order in which the pieces are built.
+struct ScreenLayers {
+    GameObject* backdrop = nullptr;  // the room behind everything
+    GameObject* world = nullptr;     // the big button and what walks on the floor
+    GameObject* hud = nullptr;       // balance, income, music toggle
+    GameObject* panels = nullptr;    // the four menu panels
+    GameObject* windows = nullptr;   // the cat window, its bonus window and popups
+    GameObject* menuBar = nullptr;   // the menu bar, drawn over the shop windows
+    GameObject* overlay = nullptr;   // full-screen windows: pictures, rewards, tutorial, ads
+    GameObject* logic = nullptr;     // objects without visuals; the save object comes last
+};
+
+// What each piece publishes for the others: objects and components that other pieces wire
+// to. A piece fills its own struct in Author(); others read it in their Wire().
+
+struct EconomyRefs {
     GameObject* clickerObject = nullptr;
     Clicker* clicker = nullptr;
     std::array<GameObject*, 16> catObjects{};  // "Cat1" .. "Cat16"
     std::array<Cat1*, 16> catRecords{};
     GameObject* bigButton = nullptr;
-    GameObject* musicToggle = nullptr;    // carries the Toggle
-    GameObject* audioManager = nullptr;   // carries the music AudioSource
-
-    // Menu and panels (panel order: cats, achievements, catnip, bonus shop).
-    GameObject* menuBar = nullptr;        // "ButtonShop"
-    std::array<GameObject*, 4> panels{};
-    GameObject* shopList = nullptr;       // "ShopList"
-    GameObject* catWindow = nullptr;      // "CatWindow"
-    GameObject* bonusWindow = nullptr;    // "BonusWindow"
-    GameObject* pictureWindow = nullptr;  // "PictureWindow"
-
-    // Persistence.
-    GameObject* saveObject = nullptr;
+    GameObject* musicToggle = nullptr;   // carries the Toggle
+    GameObject* audioManager = nullptr;  // carries the music AudioSource
 };
 
-// The builders, in the order the screen builds them.
-void BuildMainScreen(ScreenBuild& build);    // backdrop, labels, big button, roster, toggle
-void BuildShopScreens(ScreenBuild& build);   // menu bar, panels, cat window, bonus and picture windows
-void BuildPersistence(ScreenBuild& build);   // the save component, wired to everything above
+struct MenuRefs {
+    ButtonShop* menu = nullptr;          // the menu bar's instance, which holds the references
+    GameObject* menuBar = nullptr;       // "ButtonShop"
+    // Panel order: cats, achievements, catnip, bonus shop.
+    std::array<GameObject*, 4> panels{};
+    std::array<GameObject*, 4> panelBodies{};  // where each panel's content goes
+    std::array<GameObject*, 4> menuButtons{};
+};
+
+struct CatShopRefs {
+    ShopPanel* shopPanel = nullptr;      // on the cat window
+    GameObject* catWindow = nullptr;     // "CatWindow"
+    GameObject* bonusWindow = nullptr;   // "BonusWindow"
+    GameObject* shopList = nullptr;      // "ShopList"
+    std::array<Button*, 16> rowButtons{};
+    std::array<ShopButtons*, 16> rows{};
+    ShopPanelButtonsActive* rowUnlocker = nullptr;
+    ShopPanelButUpdate* rowUpdater = nullptr;
+};
+
+struct ShowcaseRefs {
+    GameObject* pictureWindow = nullptr;  // "PictureWindow"
+    AnimationPlayer* pictureWindowAnim = nullptr;
+    BonusPicSpriteChanger* changer = nullptr;
+};
+
+struct PersistenceRefs {
+    GameObject* saveObject = nullptr;  // "SaveLoad"
+    SaveLoadCommon* save = nullptr;
+};
+
+// What the pieces share while they author one screen.
+struct ScreenBuild {
+    ScreenBuild(Scene& s, const CatCatalog& c, const GameScreenOptions& o, const ScreenLayers& l)
+        : scene(s), cats(c), options(o), layers(l) {}
+
+    Scene& scene;
+    const CatCatalog& cats;
+    GameScreenOptions options;
+    ScreenLayers layers;
+
+    EconomyRefs economy;
+    MenuRefs menu;
+    CatShopRefs catShop;
+    ShowcaseRefs showcase;
+    PersistenceRefs persistence;
+};

@@ -10,11 +10,6 @@
 #include "shop/ShopPanelButtonsActive.h"
 
 namespace {
-template <class T>
-T* Find(GameObject* o) {
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 void PlayIf(AnimationPlayer* player, const char* clip) {
     if (player) player->Play(clip);
 }
@@ -22,16 +17,16 @@ void PlayIf(AnimationPlayer* player, const char* clip) {
 
 void ButtonShop::Start() {
     // ADItestinalScript is looked up from ADItestinalObj once the ads are on the screen.
-    objPanShopAnimator = Find<AnimationPlayer>(objPanShop);
-    objPanAchivAnimator = Find<AnimationPlayer>(objPanAchiv);
-    objPanPFCShopAnimator = Find<AnimationPlayer>(objPanPFCShop);
-    objPanDonatAnimator = Find<AnimationPlayer>(objPanDonat);
-    objButtShopButton = Find<Button>(objButtShop);
-    objButtAchivButton = Find<Button>(objButtAchiv);
-    objButtPFCShopButton = Find<Button>(objButtPFCShop);
-    objButtDonatButton = Find<Button>(objButtDonat);
-    objPanShopWindowAnim = Find<AnimationPlayer>(objPanShopWindow);
-    objBonusPanelShopAnim = Find<AnimationPlayer>(objBonusPanelShop);
+    objPanShopAnimator = ComponentOf<AnimationPlayer>(objPanShop);
+    objPanAchivAnimator = ComponentOf<AnimationPlayer>(objPanAchiv);
+    objPanPFCShopAnimator = ComponentOf<AnimationPlayer>(objPanPFCShop);
+    objPanDonatAnimator = ComponentOf<AnimationPlayer>(objPanDonat);
+    objButtShopButton = ComponentOf<Button>(objButtShop);
+    objButtAchivButton = ComponentOf<Button>(objButtAchiv);
+    objButtPFCShopButton = ComponentOf<Button>(objButtPFCShop);
+    objButtDonatButton = ComponentOf<Button>(objButtDonat);
+    objPanShopWindowAnim = ComponentOf<AnimationPlayer>(objPanShopWindow);
+    objBonusPanelShopAnim = ComponentOf<AnimationPlayer>(objBonusPanelShop);
     myCanvas = gameObject().GetComponent<Canvas>();
 }
 

@@ -3,7 +3,7 @@
 #include "platform/AnimationPlayer.h"
 #include "platform/GameObject.h"
 #include "shop/ShopPanel.h"
-#include "shop/ShopText.h"
+#include "platform/ScreenText.h"
 
 void BonusShopOpen::Start() {
     if (newPanel) anim = newPanel->GetComponent<AnimationPlayer>();

@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
-#include "shop/ShopText.h"
+#include "platform/ScreenText.h"
 
 void ShopButtons::Awake() {
     nfi.groupSeparator = ",";

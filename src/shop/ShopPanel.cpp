@@ -12,17 +12,12 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "achievements/BonusPicSpriteChanger.h"
-#include "shop/ShopText.h"
+#include "platform/ScreenText.h"
 
 int ShopPanel::numberBonus = 0;
 int ShopPanel::numberCat = 0;
 
 namespace {
-template <class T>
-T* Find(GameObject* o) {
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 constexpr double kPriceCeiling = 1e19;
 }  // namespace
 
@@ -37,27 +32,27 @@ void ShopPanel::LookUpElements() {
     nfi.decimalDigits = 0;
     // donatShopPanelScript (the bonus shop) and catWalkerScript (the walking cats) are looked
     // up here once those components are on the screen.
-    ShopPanelObjAnim = Find<AnimationPlayer>(ShopPanelObj);
-    flashPanelBonusAnim = Find<AnimationPlayer>(flashPanelBonus);
-    flashPanelAnim = Find<AnimationPlayer>(flashPanel);
-    buttonBuyBonusButton = Find<Button>(buttonBuyBonus);
-    bonusButtonOneButton = Find<Button>(bonusButtonOne);
-    bonusButtonTwoButton = Find<Button>(bonusButtonTwo);
-    bonusButtonThreeButton = Find<Button>(bonusButtonThree);
-    bonusButtonFourButton = Find<Button>(bonusButtonFour);
-    textLvlText = Find<Label>(textLvl);
-    textCostBonusText = Find<Label>(textCostBonus);
-    textNameBonusText = Find<Label>(textNameBonus);
-    textDescriptionBonusText = Find<Label>(textDescriptionBonus);
-    textDpsText = Find<Label>(textDps);
-    textCostText = Find<Label>(textCost);
-    textNameText = Find<Label>(textName);
-    imgWindowBonusImage = Find<Image>(imgWindowBonus);
-    imgWindowImage = Find<Image>(imgWindow);
-    bonusButtonOneImage = Find<Image>(bonusButtonOne);
-    bonusButtonTwoImage = Find<Image>(bonusButtonTwo);
-    bonusButtonThreeImage = Find<Image>(bonusButtonThree);
-    bonusButtonFourImage = Find<Image>(bonusButtonFour);
+    ShopPanelObjAnim = ComponentOf<AnimationPlayer>(ShopPanelObj);
+    flashPanelBonusAnim = ComponentOf<AnimationPlayer>(flashPanelBonus);
+    flashPanelAnim = ComponentOf<AnimationPlayer>(flashPanel);
+    buttonBuyBonusButton = ComponentOf<Button>(buttonBuyBonus);
+    bonusButtonOneButton = ComponentOf<Button>(bonusButtonOne);
+    bonusButtonTwoButton = ComponentOf<Button>(bonusButtonTwo);
+    bonusButtonThreeButton = ComponentOf<Button>(bonusButtonThree);
+    bonusButtonFourButton = ComponentOf<Button>(bonusButtonFour);
+    textLvlText = ComponentOf<Label>(textLvl);
+    textCostBonusText = ComponentOf<Label>(textCostBonus);
+    textNameBonusText = ComponentOf<Label>(textNameBonus);
+    textDescriptionBonusText = ComponentOf<Label>(textDescriptionBonus);
+    textDpsText = ComponentOf<Label>(textDps);
+    textCostText = ComponentOf<Label>(textCost);
+    textNameText = ComponentOf<Label>(textName);
+    imgWindowBonusImage = ComponentOf<Image>(imgWindowBonus);
+    imgWindowImage = ComponentOf<Image>(imgWindow);
+    bonusButtonOneImage = ComponentOf<Image>(bonusButtonOne);
+    bonusButtonTwoImage = ComponentOf<Image>(bonusButtonTwo);
+    bonusButtonThreeImage = ComponentOf<Image>(bonusButtonThree);
+    bonusButtonFourImage = ComponentOf<Image>(bonusButtonFour);
 }
 
 void ShopPanel::Update() {

@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
+#include "support/Roster.h"
 
 namespace {
 
@@ -46,11 +47,9 @@ struct ClickerTest : ::testing::Test {
         ring.clear();
         auto& core = scene->Create("Clicker");
         clicker = &core.AddComponent<Clicker>();
-        for (int i = 0; i < 16; ++i) {
-            auto& o = scene->Create("Cat" + std::to_string(i + 1));
-            cats.push_back(&o.AddComponent<Cat1>());
-            clicker->allCats[i] = &o;
-        }
+        const TestRoster roster(*scene);
+        cats.assign(roster.cats.begin(), roster.cats.end());
+        clicker->allCats = roster.objects;
         money = &scene->Create("BalanceLabel").AddComponent<Label>();
         income = &scene->Create("IncomeLabel").AddComponent<Label>();
         clicker->moneyTab = money;

@@ -10,6 +10,7 @@
 #include "core/Clicker.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "support/Roster.h"
 
 // A counting pass-through for the whole test binary: it counts only while a test asks it to.
 namespace {
@@ -36,14 +37,11 @@ TEST(IncomeAllocation, OutputTotalAllocatesNothing) {
     Scene scene{Services{}};
     auto& core = scene.Create("Clicker");
     auto& clicker = core.AddComponent<Clicker>();
-    for (int i = 0; i < 16; ++i) {
-        auto& o = scene.Create("Cat" + std::to_string(i + 1));
-        auto& cat = o.AddComponent<Cat1>();
-        cat.dpsCat = 10.0 * (i + 1);
-        cat.levelCat = i;
-        cat.firstBonus = 2;
-        clicker.allCats[i] = &o;
-    }
+    clicker.allCats = TestRoster(scene, [](int i, Cat1& cat) {
+                          cat.dpsCat = 10.0 * (i + 1);
+                          cat.levelCat = i;
+                          cat.firstBonus = 2;
+                      }).objects;
     scene.Load();
     scene.Frame(0.1);
 
@@ -71,13 +69,10 @@ TEST(IncomeAllocation, IncomeStepWithItsLabelsAllocatesNothing) {
     auto& clicker = core.AddComponent<Clicker>();
     clicker.moneyTab = &scene.Create("Balance").AddComponent<Label>();
     clicker.dpsTab = &scene.Create("Income").AddComponent<Label>();
-    for (int i = 0; i < 16; ++i) {
-        auto& o = scene.Create("Cat" + std::to_string(i + 1));
-        auto& cat = o.AddComponent<Cat1>();
-        cat.dpsCat = 10.0 * (i + 1);
-        cat.levelCat = i;
-        clicker.allCats[i] = &o;
-    }
+    clicker.allCats = TestRoster(scene, [](int i, Cat1& cat) {
+                          cat.dpsCat = 10.0 * (i + 1);
+                          cat.levelCat = i;
+                      }).objects;
     Clicker::glbScore = 1e12;  // the balance text keeps its length for the whole test
     scene.Load();
     for (int i = 0; i < 12; ++i) scene.Frame(1.0 / 60);  // two ticks: the texts have their length

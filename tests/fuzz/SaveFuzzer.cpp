@@ -18,6 +18,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Scene.h"
 #include "platform/Toggle.h"
+#include "support/Roster.h"
 
 namespace {
 
@@ -62,14 +63,12 @@ void LoadAndSave(const std::string& text, bool accepted) {
     musicButton.AddComponent<Toggle>().onValueChanged.push_back([&clicker](bool) { clicker.OnClickMusicOff(); });
     GameObject& saveObject = scene.Create("SaveLoad");
     SaveLoad& save = saveObject.AddComponent<SaveLoad>();
-    for (int i = 0; i < kSavedCats; ++i) {
-        GameObject& o = scene.Create("Cat" + std::to_string(i + 1));
-        Cat1& cat = o.AddComponent<Cat1>();
+    const TestRoster roster(scene, [](int i, Cat1& cat) {
         cat.dpsCat = 3.0 * (i + 1);
         cat.costCat = 10.0 * (i + 1);
-        clicker.allCats[static_cast<size_t>(i)] = &o;
-        save.allCats[static_cast<size_t>(i)] = &o;
-    }
+    });
+    clicker.allCats = roster.objects;
+    save.allCats = roster.objects;
     save.mainclicker = &core;
     save.audioManagerPan = &audio;
     save.musicOffButton = &musicButton;

@@ -24,6 +24,7 @@
 #include "platform/TranslationTable.h"
 #include "rewards/PresentEveryTenMin.h"
 #include "shell/TutorialMain.h"
+#include "support/Roster.h"
 
 namespace {
 
@@ -93,14 +94,13 @@ struct Harness {
         }
         GameObject& saveObject = scene->Create("SaveLoad");
         save = &saveObject.AddComponent<typename Variant::Component>();
-        for (int i = 0; i < 16; ++i) {
-            GameObject& o = scene->Create("Cat" + std::to_string(i + 1));
-            cats[i] = &o.AddComponent<Cat1>();
-            cats[i]->dpsCat = i + 1;
-            cats[i]->costCat = 10.0 * (i + 1);
-            clicker->allCats[i] = &o;
-            save->allCats[i] = &o;
-        }
+        const TestRoster roster(*scene, [](int i, Cat1& cat) {
+            cat.dpsCat = i + 1;
+            cat.costCat = 10.0 * (i + 1);
+        });
+        cats = roster.cats;
+        clicker->allCats = roster.objects;
+        save->allCats = roster.objects;
         save->mainclicker = &core;
         save->tutorialPan = tutorialObject;
         save->presentEveryTenMinScript = presents;

@@ -12,6 +12,7 @@
 #include "shell/ButtonShop.h"
 #include "shop/ShopPanelButtonsActive.h"
 #include "support/Clips.h"
+#include "support/Roster.h"
 
 // Reads the menu's private press counter.
 struct ButtonShopProbe {
@@ -62,8 +63,8 @@ struct ButtonShopTest : ::testing::Test {
         potWindow->SetActive(false);
 
         auto& unlocker = scene.Create("List").AddComponent<ShopPanelButtonsActive>();
+        cats = TestRoster(scene).cats;
         for (int i = 0; i < 16; ++i) {
-            cats[i] = &scene.Create("Cat" + std::to_string(i + 1)).AddComponent<Cat1>();
             rows[i] = &scene.Create("Row" + std::to_string(i)).AddComponent<Button>();
             rows[i]->interactable = i == 0;
         }

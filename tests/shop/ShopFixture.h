@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/Cat1.h"
+#include "support/Roster.h"
 #include "core/Clicker.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
@@ -99,28 +100,28 @@ struct ShopFixture : ::testing::Test {
     }
 
     void Build() {
+        cats = TestRoster(*scene, [](int, Cat1& cat) {
+                   cat.dpsCat = 10.0;
+                   cat.costCat = 20.0;
+                   cat.costMultipler = 2.0;
+                   cat.thirdBonusNeed = 50;
+                   cat.fourBonusNeed = 100;
+                   cat.firstBonusCost = 100.0;
+                   cat.secondBonusCost = 1000.0;
+                   cat.thirdBonusCost = 10000.0;
+                   cat.fourBonusCost = 100000.0;
+                   cat.sprite = "cat_window.svg";
+                   for (int k = 0; k < 4; ++k) {
+                       const std::string n = std::to_string(k + 1);
+                       cat.*kBuyable[k] = "buyable" + n;
+                       cat.*kLocked[k] = "locked" + n;
+                       cat.*kBought[k] = "bought" + n;
+                   }
+                   cat.bonusNonButt1 = "window1";
+                   cat.bonusNonButt2 = "window2";
+                   cat.bonusNonButt3 = "window3";
+               }).cats;
         for (int i = 0; i < 16; ++i) {
-            Cat1& cat = With<Cat1>("Cat" + std::to_string(i + 1));
-            cat.dpsCat = 10.0;
-            cat.costCat = 20.0;
-            cat.costMultipler = 2.0;
-            cat.thirdBonusNeed = 50;
-            cat.fourBonusNeed = 100;
-            cat.firstBonusCost = 100.0;
-            cat.secondBonusCost = 1000.0;
-            cat.thirdBonusCost = 10000.0;
-            cat.fourBonusCost = 100000.0;
-            cat.sprite = "cat_window.svg";
-            for (int k = 0; k < 4; ++k) {
-                const std::string n = std::to_string(k + 1);
-                cat.*kBuyable[k] = "buyable" + n;
-                cat.*kLocked[k] = "locked" + n;
-                cat.*kBought[k] = "bought" + n;
-            }
-            cat.bonusNonButt1 = "window1";
-            cat.bonusNonButt2 = "window2";
-            cat.bonusNonButt3 = "window3";
-            cats[i] = &cat;
             rows[i] = &With<Button>("Row" + std::to_string(i));
             rows[i]->interactable = i == 0;
         }

@@ -1,14 +1,19 @@
 #include "platform/desktop/DesktopServices.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 #include <system_error>
+
+#include "localization/Languages.h"
 
 namespace fs = std::filesystem;
 
@@ -39,17 +44,13 @@ int SeededRandom::RangeInt(int lo, int hiExclusive) {
 }
 
 std::string LanguageFromLocale(const std::string& locale) {
-    static const std::map<std::string, std::string> byCode{
-        {"ru", "Russian"}, {"zh", "Chinese"}, {"es", "Spanish"},    {"de", "German"},
-        {"ko", "Korean"},  {"it", "Italian"}, {"pt", "Portuguese"}, {"ja", "Japanese"},
-        {"fr", "French"},  {"en", "English"}};
     std::string code;
     for (char c : locale) {
         if (c == '_' || c == '.' || c == '@' || c == '-') break;
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    auto it = byCode.find(code);
-    return it == byCode.end() ? "Unknown" : it->second;
+    const LanguageInfo* language = FindLanguageByDeviceCode(code);
+    return language ? std::string(language->name) : "Unknown";
 }
 
 namespace {
@@ -81,6 +82,14 @@ std::string PrepareDataDirectory(const std::optional<std::string>& requested) {
     if (ec || !fs::is_directory(dir))
         throw std::runtime_error("cannot use data directory " + dir.string() + ": " +
                                  (ec ? ec.message() : "not a directory"));
+    // Found out now rather than at the first save, after a whole session of play.
+    const fs::path probe = dir / (".purrflux-write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error("cannot write in data directory " + dir.string() + ": " +
+                                 std::generic_category().message(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
     return dir.string();
 }
 

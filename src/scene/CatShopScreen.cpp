@@ -1,14 +1,15 @@
-// The cat shop: the shop list in the cats panel, the cat window with its bonus window and
-// purchase popups, and the picture window; then the menu bar over them.
+// The cat shop: the shop list in the cats panel, and the cat window with its bonus window
+// and purchase popups.
+#include "scene/CatShopScreen.h"
+
 #include <string>
 
-#include "achievements/BonusPicSpriteChanger.h"
 #include "core/Cat1.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/ScrollView.h"
 #include "scene/Authoring.h"
-#include "scene/ShopClips.h"
-#include "scene/ShopScreenParts.h"
+#include "scene/Clips.h"
+#include "scene/ScreenBuild.h"
 #include "shell/ButtonShop.h"
 #include "shop/BonusShopOpen.h"
 #include "shop/ButtShop2.h"
@@ -20,9 +21,7 @@
 #include "shop/ShopPanelButUpdate.h"
 #include "shop/ShopPanelButtonsActive.h"
 
-using authoring::Panel;
-using authoring::Picture;
-using authoring::Text;
+using namespace authoring;
 
 namespace {
 
@@ -30,56 +29,57 @@ constexpr float kRowHeight = 150.0f;
 constexpr float kRowGap = 12.0f;
 // Popups start just above the buy buttons of the cat window and the bonus window.
 constexpr float kPopupY = 368.0f;
-const Color kFlash{1.0f, 0.98f, 0.9f, 1.0f};
 
-// A see-through shade that blocks presses behind a window: it covers everything below the
-// window's top edge, so the balance above stays readable while the player shops.
-void Shade(Scene& scene, const std::string& name, GameObject* parent, Color color) {
-    LayoutRect rect;
-    rect.minAnchor = {0.0f, 1.0f};
-    rect.maxAnchor = {1.0f, 1.0f};
-    rect.pivot = {0.5f, 1.0f};
-    rect.size = {2600.0f, 3600.0f};
-    GameObject& shade = Panel(scene, name, parent, rect, color, {0, 0, 0, 0}, 0.0f);
-    shade.GetComponent<Image>()->blocksPointer = true;
+// Names of objects the clips animate.
+constexpr const char* kBonusWindow = "BonusWindow";
+
+constexpr float kCatWindowCloseSeconds = 0.25f;
+// Shorter than the cat window's close, so a bonus window closed together with the cat
+// window is hidden before the cat window goes.
+constexpr float kBonusWindowCloseSeconds = 0.2f;
+
+// The windows' clips. Operations their events call:
+//   cat window "OpenShop"                       GetCatsValue
+//   cat window "CloseShop"                      OnClickUpdate, SetActiveMenuFalse
+//   cat window / bonus window "CloseBonusShop"  HideBonusWindow
+//   bonus window "OpenBonusPan"                 GetBonusValueFromCats
+void AddCatWindowClips(AnimationPlayer& catWindow) {
+    static const auto open = clips::Clip("OpenShop", 0.25f, clips::PopIn("", 0.85f, 0.25f), {{0.0f, "GetCatsValue"}});
+    // Rows refresh as the window leaves, so the list shows what was just bought.
+    static const auto close = clips::Clip("CloseShop", kCatWindowCloseSeconds,
+                                   clips::FadeOut("", 0.9f, kCatWindowCloseSeconds),
+                                   {{0.0f, "OnClickUpdate"},
+                                    {kCatWindowCloseSeconds, "SetActiveMenuFalse"}});
+    // Played here by the bonus window's close control; it also holds the cat window itself
+    // at rest in case it cut the cat window's opening short.
+    static const auto closeBonus = [] {
+        auto tracks = clips::FadeOut(kBonusWindow, 0.92f, kBonusWindowCloseSeconds);
+        tracks.push_back(clips::Keys("", TrackProperty::Alpha, {{0.0f, 1.0f}}));
+        tracks.push_back(clips::Keys("", TrackProperty::Scale, {{0.0f, 1.0f}}));
+        return clips::Clip("CloseBonusShop", kBonusWindowCloseSeconds, std::move(tracks),
+                    {{kBonusWindowCloseSeconds, "HideBonusWindow"}});
+    }();
+    catWindow.AddClip(open);
+    catWindow.AddClip(close);
+    catWindow.AddClip(closeBonus);
 }
 
-Label& PhraseText(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
-                  const std::string& key, float size, Color color, bool bold = false) {
-    Label& label = Text(scene, name, parent, rect, "", size, color, TextAlign::Center, bold);
-    label.phraseKey = key;
-    return label;
-}
-
-Button& PhraseButton(Scene& scene, const std::string& name, GameObject* parent,
-                     const LayoutRect& rect, const std::string& key) {
-    Button& button = authoring::TextButton(scene, name, parent, rect, "", style::kAccent,
-                                           style::kTextOnAccent, 38.0f);
-    button.gameObject().FindDescendant(name + "Caption")->GetComponent<Label>()->phraseKey = key;
-    button.gameObject().GetComponent<Image>()->shape.gradientTop = Color::Hex(0xFFAA4D);
-    return button;
-}
-
-LayoutRect FromTop(float y, Vec2 size, float x = 0.0f) {
-    return LayoutRect::At({0.5f, 1.0f}, {x, y}, size, {0.5f, 1.0f});
-}
-
-LayoutRect FromBottom(float y, Vec2 size) {
-    return LayoutRect::At({0.5f, 0.0f}, {0.0f, y}, size, {0.5f, 0.0f});
-}
-
-GameObject& Flash(Scene& scene, const std::string& name, GameObject* parent, float corner) {
-    GameObject& flash = Panel(scene, name, parent, LayoutRect::Fill(), kFlash, {0, 0, 0, 0}, corner);
-    flash.alpha = 0.0f;
-    shopclips::AddFlashClip(flash.AddComponent<AnimationPlayer>());
-    return flash;
+void AddBonusWindowClips(AnimationPlayer& bonusWindow) {
+    static const auto open = clips::Clip("OpenBonusPan", 0.22f, clips::PopIn("", 0.88f, 0.22f),
+                                  {{0.0f, "GetBonusValueFromCats"}});
+    static const auto close = clips::Clip("CloseBonusShop", kBonusWindowCloseSeconds,
+                                   clips::FadeOut("", 0.92f, kBonusWindowCloseSeconds),
+                                   {{kBonusWindowCloseSeconds, "HideBonusWindow"}});
+    bonusWindow.AddClip(open);
+    bonusWindow.AddClip(close);
 }
 
 // ---- the shop list ---------------------------------------------------------------------
 
-void BuildShopList(ScreenBuild& build, ShopScreenParts& parts) {
+void BuildShopList(ScreenBuild& build) {
+    CatShopRefs& refs = build.catShop;
     Scene& scene = build.scene;
-    GameObject* body = parts.panelBodies[0];
+    GameObject* body = build.menu.panelBodies[0];
     GameObject* card = body->parent();
     // The list's fitting places it around the middle of this area.
     GameObject& area = scene.Create("ShopListArea", body,
@@ -129,12 +129,11 @@ void BuildShopList(ScreenBuild& build, ShopScreenParts& parts) {
         auto& press = row.AddComponent<ButtShop2>();
         button.onClick.push_back([&press] { press.OnClick(); });
 
-        parts.rowButtons[i] = &button;
-        parts.rows[i] = &rowView;
+        refs.rowButtons[i] = &button;
+        refs.rows[i] = &rowView;
         updater.Button[i] = &rowView;
     }
-    unlocker.allButtonsShop = parts.rowButtons;
-    unlocker.allCats = build.catRecords;
+    unlocker.allButtonsShop = refs.rowButtons;
 
     GameObject& arrow = Picture(scene, "ShopArrow", card, FromBottom(14.0f, {60.0f, 60.0f}),
                                 "arrow_down.svg");
@@ -143,37 +142,43 @@ void BuildShopList(ScreenBuild& build, ShopScreenParts& parts) {
     fit.arrow = &arrow;
     fit.shopPanelRT = &list.rect;
 
-    parts.rowUnlocker = &unlocker;
-    parts.rowUpdater = &updater;
-    build.shopList = &list;
+    refs.rowUnlocker = &unlocker;
+    refs.rowUpdater = &updater;
+    refs.shopList = &list;
 }
 
 // ---- the cat window and its bonus window ----------------------------------------------------
 
-void BuildBonusWindow(ScreenBuild& build, ShopScreenParts& parts, GameObject& catWindow) {
+void BuildBonusWindow(ScreenBuild& build, GameObject& catWindow) {
     Scene& scene = build.scene;
-    ShopPanel& shop = *parts.shopPanel;
+    ShopPanel& shop = *build.catShop.shopPanel;
     GameObject& window = scene.Create("BonusWindow", &catWindow, LayoutRect::Fill());
     auto& player = window.AddComponent<AnimationPlayer>();
-    shopclips::AddBonusWindowClips(player);
+    AddBonusWindowClips(player);
     player.Bind("GetBonusValueFromCats", [&shop] { shop.GetBonusValueFromCats(); });
     player.Bind("HideBonusWindow", [&window] { window.SetActive(false); });
-    Shade(scene, "BonusShade", &window, style::kShade);
-
-    GameObject& card = Panel(scene, "BonusCard", &window, FromBottom(15.0f, {640.0f, 830.0f}),
-                             style::kPanel, style::kAccent, 36.0f, 5.0f);
-    Label& title = Text(scene, "BonusTitle", &card, FromTop(-24.0f, {470.0f, 96.0f}), "", 34.0f,
-                        style::kText, TextAlign::Center, true);
-    title.wrap = true;
-    Button& close = authoring::PictureButton(scene, "BonusClose", &card,
-                                             LayoutRect::At({1.0f, 1.0f}, {-46.0f, -46.0f}, {64.0f, 64.0f}),
-                                             "close.svg");
-    close.onClick.push_back([&shop] { shop.CloseBonusPanel(); });
-    GameObject& frame = Panel(scene, "BonusPictureFrame", &card, FromTop(-130.0f, {320.0f, 290.0f}),
-                              style::kCard, style::kCardEdge, 28.0f, 3.0f);
-    GameObject& image = Picture(scene, "BonusImage", &frame,
-                                LayoutRect::At({0.5f, 0.5f}, {0, 0}, {290.0f, 260.0f}), "");
-    GameObject& flash = Flash(scene, "BonusFlash", &frame, 28.0f);
+    WindowCardSpec spec;
+    spec.shadeName = "BonusShade";
+    spec.cardName = "BonusCard";
+    spec.cardRect = FromBottom(15.0f, {640.0f, 830.0f});
+    spec.cardEdge = style::kAccent;
+    spec.titleName = "BonusTitle";
+    spec.titleRect = FromTop(-24.0f, {470.0f, 96.0f});
+    spec.titleSize = 34.0f;
+    spec.titleWraps = true;
+    spec.closeName = "BonusClose";
+    spec.closeRect = LayoutRect::At({1.0f, 1.0f}, {-46.0f, -46.0f}, {64.0f, 64.0f});
+    spec.frameName = "BonusPictureFrame";
+    spec.frameRect = FromTop(-130.0f, {320.0f, 290.0f});
+    spec.frameCorner = 28.0f;
+    spec.pictureName = "BonusImage";
+    spec.pictureRect = LayoutRect::At({0.5f, 0.5f}, {0, 0}, {290.0f, 260.0f});
+    const WindowCard windowCard = AddWindowCard(scene, window, spec);
+    GameObject& card = *windowCard.card;
+    Label& title = *windowCard.title;
+    GameObject& image = *windowCard.picture;
+    GameObject& flash = *windowCard.flash;
+    windowCard.close->onClick.push_back([&shop] { shop.CloseBonusPanel(); });
     Label& description = Text(scene, "BonusDescription", &card, FromTop(-432.0f, {560.0f, 130.0f}), "",
                               28.0f, style::kTextSoft);
     description.wrap = true;
@@ -193,39 +198,44 @@ void BuildBonusWindow(ScreenBuild& build, ShopScreenParts& parts, GameObject& ca
     shop.flashPanelBonus = &flash;
     shop.spriteQuestNonButt = "secret_question.svg";
     window.SetActive(false);
-    build.bonusWindow = &window;
+    build.catShop.bonusWindow = &window;
 }
 
-void BuildCatWindow(ScreenBuild& build, ShopScreenParts& parts) {
+void BuildCatWindow(ScreenBuild& build) {
+    CatShopRefs& refs = build.catShop;
     Scene& scene = build.scene;
-    GameObject& window = scene.Create("CatWindow", nullptr,
+    GameObject& window = scene.Create("CatWindow", build.layers.windows,
                                       LayoutRect::At({0.5f, 0.5f}, {0.0f, 35.0f}, {698.0f, 950.0f}));
     auto& shop = window.AddComponent<ShopPanel>();
-    parts.shopPanel = &shop;
+    refs.shopPanel = &shop;
     auto& player = window.AddComponent<AnimationPlayer>();
-    shopclips::AddCatWindowClips(player);
+    AddCatWindowClips(player);
     player.Bind("GetCatsValue", [&shop] { shop.GetCatsValue(); });
     player.Bind("SetActiveMenuFalse", [&shop] { shop.SetActiveMenuFalse(); });
-    ShopPanelButUpdate* rows = parts.rowUpdater;
+    ShopPanelButUpdate* rows = refs.rowUpdater;
     player.Bind("OnClickUpdate", [rows] { rows->OnClickUpdate(); });
     window.AddComponent<NewShopWindow>().thisPanelRT = &window.rect;
-    Shade(scene, "CatWindowShade", &window, style::kShade);
-
-    GameObject& card = Panel(scene, "CatCard", &window, LayoutRect::Fill(), style::kPanel,
-                             style::kPanelEdge, 36.0f, 5.0f);
-    card.GetComponent<Image>()->blocksPointer = true;
-    Label& name = Text(scene, "CatName", &card, FromTop(-26.0f, {540.0f, 64.0f}), "", style::kTitleSize,
-                       style::kText, TextAlign::Center, true);
-    Button& close = authoring::PictureButton(scene, "CatClose", &card,
-                                             LayoutRect::At({1.0f, 1.0f}, {-50.0f, -50.0f}, {68.0f, 68.0f}),
-                                             "close.svg");
-    close.onClick.push_back([&shop] { shop.CloseShopPanel(); });
-
-    GameObject& frame = Panel(scene, "CatPictureFrame", &card, FromTop(-104.0f, {400.0f, 320.0f}),
-                              style::kCard, style::kCardEdge, 32.0f, 3.0f);
-    GameObject& picture = Picture(scene, "CatPicture", &frame,
-                                  LayoutRect::At({0.5f, 0.5f}, {0, 0}, {360.0f, 290.0f}), "question.svg");
-    GameObject& flash = Flash(scene, "CatFlash", &frame, 32.0f);
+    WindowCardSpec spec;
+    spec.shadeName = "CatWindowShade";
+    spec.cardName = "CatCard";
+    spec.cardRect = LayoutRect::Fill();
+    spec.cardBlocksPointer = true;
+    spec.titleName = "CatName";
+    spec.titleRect = FromTop(-26.0f, {540.0f, 64.0f});
+    spec.closeName = "CatClose";
+    spec.closeRect = LayoutRect::At({1.0f, 1.0f}, {-50.0f, -50.0f}, {68.0f, 68.0f});
+    spec.frameName = "CatPictureFrame";
+    spec.frameRect = FromTop(-104.0f, {400.0f, 320.0f});
+    spec.frameCorner = 32.0f;
+    spec.pictureName = "CatPicture";
+    spec.pictureRect = LayoutRect::At({0.5f, 0.5f}, {0, 0}, {360.0f, 290.0f});
+    spec.picture = "question.svg";
+    const WindowCard windowCard = AddWindowCard(scene, window, spec);
+    GameObject& card = *windowCard.card;
+    Label& name = *windowCard.title;
+    GameObject& picture = *windowCard.picture;
+    GameObject& flash = *windowCard.flash;
+    windowCard.close->onClick.push_back([&shop] { shop.CloseShopPanel(); });
 
     GameObject& stats = Panel(scene, "CatStats", &card, FromTop(-440.0f, {600.0f, 150.0f}), style::kCard,
                               style::kCardEdge, 24.0f, 3.0f);
@@ -236,7 +246,7 @@ void BuildCatWindow(ScreenBuild& build, ShopScreenParts& parts) {
     Label& price = Text(scene, "CatPrice", &stats, FromTop(-100.0f, {560.0f, 44.0f}), "", 32.0f,
                         style::kAccentDark, TextAlign::Center, true);
 
-    PhraseText(scene, "CatUpgradesTitle", &card, FromTop(-600.0f, {600.0f, 36.0f}), "ShopUpgrades",
+    PhraseLabel(scene, "CatUpgradesTitle", &card, FromTop(-600.0f, {600.0f, 36.0f}), "ShopUpgrades",
                style::kSmallSize + 2.0f, style::kTextSoft, true);
     std::array<GameObject*, 4> bonusButtons{};
     std::array<BonusShopOpen*, 4> bonusOpeners{};
@@ -260,8 +270,7 @@ void BuildCatWindow(ScreenBuild& build, ShopScreenParts& parts) {
     buy.onClick.push_back([&shop] { shop.LevelUp(); });
 
     shop.ShopPanelObj = &window;
-    shop.allButtonsShop = parts.rowButtons;
-    shop.allCats = build.catRecords;
+    shop.allButtonsShop = refs.rowButtons;
     shop.imgWindow = &picture;
     shop.textName = &name.gameObject();
     shop.textLvl = &level.gameObject();
@@ -273,27 +282,26 @@ void BuildCatWindow(ScreenBuild& build, ShopScreenParts& parts) {
     shop.bonusButtonTwo = bonusButtons[1];
     shop.bonusButtonThree = bonusButtons[2];
     shop.bonusButtonFour = bonusButtons[3];
-    // Still to wire as their parts arrive: catWalkerObj (walking cats) and donatShopPanelObj
-    // (bonus shop).
+    // catWalkerObj (walking cats) and donatShopPanelObj (bonus shop) are wired by their pieces.
 
-    build.catWindow = &window;
-    BuildBonusWindow(build, parts, window);
-    for (BonusShopOpen* opener : bonusOpeners) opener->newPanel = build.bonusWindow;
-    player.Bind("HideBonusWindow", [bonus = build.bonusWindow] { bonus->SetActive(false); });
-    for (ShopButtons* row : parts.rows) row->gameObject().GetComponent<ButtShop2>()->shoppanel = &window;
+    refs.catWindow = &window;
+    BuildBonusWindow(build, window);
+    for (BonusShopOpen* opener : bonusOpeners) opener->newPanel = refs.bonusWindow;
+    player.Bind("HideBonusWindow", [bonus = refs.bonusWindow] { bonus->SetActive(false); });
+    for (ShopButtons* row : refs.rows) row->gameObject().GetComponent<ButtShop2>()->shoppanel = &window;
     window.SetActive(false);
 }
 
 // Seven "bought" and seven "not enough" popups, shown at load so their start hides them.
-void BuildPopups(ScreenBuild& build, ShopScreenParts& parts) {
+void BuildPopups(ScreenBuild& build) {
     Scene& scene = build.scene;
-    GameObject& anchor = scene.Create("ShopPopups", nullptr,
+    GameObject& anchor = scene.Create("ShopPopups", build.layers.windows,
                                       LayoutRect::At({0.5f, 0.0f}, {0.0f, kPopupY}, {600.0f, 48.0f}));
-    ShopPanel& shop = *parts.shopPanel;
+    ShopPanel& shop = *build.catShop.shopPanel;
     for (int k = 0; k < 7; ++k) {
         for (int kind = 0; kind < 2; ++kind) {
             const std::string name = (kind == 0 ? "BoughtPopup" : "NotEnoughPopup") + std::to_string(k + 1);
-            Label& label = PhraseText(scene, name, &anchor, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {600.0f, 48.0f}),
+            Label& label = PhraseLabel(scene, name, &anchor, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {600.0f, 48.0f}),
                                       kind == 0 ? "ShopBought" : "ShopNotEnough", 34.0f, style::kText, true);
             label.gameObject().AddComponent<NotEnoughMoneyToBuy>();
             (kind == 0 ? shop.boughtPref : shop.notEngMonPref)[k] = &label.gameObject();
@@ -301,55 +309,25 @@ void BuildPopups(ScreenBuild& build, ShopScreenParts& parts) {
     }
 }
 
-// ---- the picture window -----------------------------------------------------------------------
-
-void BuildPictureWindow(ScreenBuild& build, ShopScreenParts& parts) {
-    Scene& scene = build.scene;
-    GameObject& window = Panel(scene, "PictureWindow", nullptr, LayoutRect::Fill(),
-                               Color{0.12f, 0.07f, 0.04f, 0.82f}, {0, 0, 0, 0}, 0.0f);
-    window.GetComponent<Image>()->blocksPointer = true;
-    auto& tap = window.AddComponent<Button>();
-    tap.pressedTint = {1, 1, 1, 1};
-    auto& changer = window.AddComponent<BonusPicSpriteChanger>();
-    auto& player = window.AddComponent<AnimationPlayer>();
-
-    // The pictures carry their own frames; a soft glow sets them off the shade.
-    GameObject& glow = Panel(scene, "PictureGlow", &window,
-                             LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {760.0f, 900.0f}),
-                             Color{1.0f, 0.93f, 0.78f, 0.22f}, {0, 0, 0, 0}, 0.0f);
-    glow.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
-    GameObject& picture = Picture(scene, "PicturePanel", &window,
-                                  LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {660.0f, 800.0f}), "");
-    auto& picturePlayer = picture.AddComponent<AnimationPlayer>();
-    PhraseText(scene, "PictureHint", &window, FromBottom(236.0f, {620.0f, 44.0f}), "PictureTapToClose",
-               28.0f, style::kTextOnAccent);
-
-    shopclips::AddPictureWindowClips(player, picturePlayer);
-    player.Bind("PictureChange", [&changer] { changer.PictureChange(); });
-    player.Bind("WindowClose", [&changer] { changer.WindowClose(); });
-    picturePlayer.Bind("WindowClose", [&changer] { changer.WindowClose(); });
-    tap.onClick.push_back([&changer] { changer.OnClick(); });
-
-    changer.panelPic = &picture;
-    for (int i = 0; i < 16; ++i) changer.allBonusPics[i] = build.cats[i].secretPicture;
-    changer.allBonusPics[16] = "all_achievements.svg";
-
-    parts.shopPanel->BonusPicture = &window;
-    parts.shopPanel->BonusPictureAnim = &player;
-    parts.menu->objPictureWindow = &window;
-    picture.SetActive(false);
-    window.SetActive(false);
-    build.pictureWindow = &window;
-}
-
 }  // namespace
 
-void BuildShopScreens(ScreenBuild& build) {
-    ShopScreenParts parts;
-    BuildMenuPanels(build, parts);
-    BuildShopList(build, parts);
-    BuildCatWindow(build, parts);
-    BuildPopups(build, parts);
-    BuildMenuBar(build, parts);
-    BuildPictureWindow(build, parts);
+void CatShopScreen::Author(ScreenBuild& build) {
+    // The chosen cat and bonus belong to one screen; a new screen starts them afresh.
+    ShopPanel::numberCat = 0;
+    ShopPanel::numberBonus = 0;
+    BuildShopList(build);
+    BuildCatWindow(build);
+    BuildPopups(build);
+}
+
+void CatShopScreen::Wire(ScreenBuild& build) {
+    const CatShopRefs& refs = build.catShop;
+    refs.shopPanel->allCats = build.economy.catRecords;
+    refs.rowUnlocker->allCats = build.economy.catRecords;
+
+    ButtonShop& menu = *build.menu.menu;
+    menu.objPanShopWindow = refs.catWindow;
+    menu.objBonusPanelShop = refs.bonusWindow;
+    menu.objPanShopScript = refs.rowUnlocker;
+    menu.ButtonsScript = refs.rows;
 }

@@ -1,4 +1,4 @@
-#include "shop/ShopText.h"
+#include "platform/ScreenText.h"
 
 #include <charconv>
 

@@ -1,9 +1,15 @@
+// The economy core on the screen: the room, the sixteen cat records, the economy core
+// itself, the balance and income labels, the big button with its floating tap amounts, and
+// the music with its toggle.
+#include "scene/EconomyScreen.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "persistence/SaveLoadCommon.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/AudioSource.h"
 #include "platform/Toggle.h"
@@ -63,30 +69,37 @@ void FillCat(Cat1& cat, const CatSpec& entry) {
 void BuildBackdrop(ScreenBuild& build) {
     Scene& scene = build.scene;
     // A warm gradient under the picture, so the screen never shows bare black.
-    GameObject& fill = Panel(scene, "BackdropFill", nullptr, LayoutRect::Fill(),
+    GameObject& fill = Panel(scene, "BackdropFill", build.layers.backdrop, LayoutRect::Fill(),
                              style::kBackdropBottom, {0, 0, 0, 0}, 0.0f);
     fill.GetComponent<Image>()->shape.gradientTop = style::kBackdropTop;
-    GameObject& backdrop = Picture(scene, "Backdrop", nullptr, LayoutRect::Fill(), "backdrop.svg");
+    GameObject& backdrop =
+        Picture(scene, "Backdrop", build.layers.backdrop, LayoutRect::Fill(), "backdrop.svg");
     backdrop.GetComponent<Image>()->preserveAspect = false;
-    build.backdrop = &backdrop;
 }
 
-void BuildRoster(ScreenBuild& build) {
+// The cat records and the economy core carry no visuals: they live in the logic layer.
+void BuildRosterAndCore(ScreenBuild& build) {
+    LayoutRect none;
+    none.size = {0, 0};
+    EconomyRefs& refs = build.economy;
     for (size_t i = 0; i < 16; ++i) {
-        LayoutRect none;
-        none.size = {0, 0};
-        GameObject& o = build.scene.Create("Cat" + std::to_string(i + 1), nullptr, none);
+        GameObject& o = build.scene.Create("Cat" + std::to_string(i + 1), build.layers.logic, none);
         Cat1& cat = o.AddComponent<Cat1>();
         FillCat(cat, build.cats[i]);
-        build.catObjects[i] = &o;
-        build.catRecords[i] = &cat;
+        refs.catObjects[i] = &o;
+        refs.catRecords[i] = &cat;
     }
+    GameObject& core = build.scene.Create("Clicker", build.layers.logic, none);
+    Clicker& clicker = core.AddComponent<Clicker>();
+    clicker.allCats = refs.catObjects;
+    clicker.langChangeWas = 0;
+    refs.clickerObject = &core;
+    refs.clicker = &clicker;
 }
 
 void BuildHud(ScreenBuild& build) {
     Scene& scene = build.scene;
-    GameObject& hud = scene.Create("Hud", nullptr, LayoutRect::Fill());
-    build.hud = &hud;
+    GameObject& hud = *build.layers.hud;
 
     GameObject& pill = Panel(scene, "BalancePill", &hud,
                              LayoutRect::At({0.5f, 1.0f}, {-8.0f, -34.0f}, {468.0f, 100.0f}, {0.5f, 1.0f}),
@@ -102,8 +115,8 @@ void BuildHud(ScreenBuild& build) {
     Label& income = Text(scene, "IncomeLabel", &incomePill,
                          LayoutRect::At({0.5f, 0.5f}, {0, 1}, {320.0f, 44.0f}), "", 28.0f,
                          style::kTeal, TextAlign::Center, true);
-    build.clicker->moneyTab = &balance;
-    build.clicker->dpsTab = &income;
+    build.economy.clicker->moneyTab = &balance;
+    build.economy.clicker->dpsTab = &income;
 }
 
 std::shared_ptr<AnimationClip> SquashClip() {
@@ -126,25 +139,25 @@ std::shared_ptr<AnimationClip> FloatClip() {
 
 void BuildBigButton(ScreenBuild& build) {
     Scene& scene = build.scene;
-    GameObject& glow = Panel(scene, "BigButtonGlow", nullptr,
+    GameObject& glow = Panel(scene, "BigButtonGlow", build.layers.world,
                              LayoutRect::At({0.5f, 0.5f}, {0, kButtonLift}, {540.0f, 540.0f}),
                              Color{1, 1, 1, 0.30f}, {0, 0, 0, 0}, 0.0f);
     glow.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
 
-    Button& button = PictureButton(scene, "BigButton", nullptr,
+    Button& button = PictureButton(scene, "BigButton", build.layers.world,
                                    LayoutRect::At({0.5f, 0.5f}, {0, kButtonLift}, {kButtonSize, kButtonSize}),
                                    "big_cat.svg");
     button.pressedTint = {0.92f, 0.90f, 0.88f, 1};
     auto& player = button.gameObject().AddComponent<AnimationPlayer>();
     player.AddClip(SquashClip());
-    Clicker* clicker = build.clicker;
+    Clicker* clicker = build.economy.clicker;
     button.onClick.push_back([clicker] { clicker->ClickOnButton(); });
     button.onClick.push_back([&player] { player.Play("Squash"); });
-    build.bigButton = &button.gameObject();
+    build.economy.bigButton = &button.gameObject();
 
     // The fifteen floating amounts, over the button, on an arc above its middle. Taps in a row
     // land on slots far apart, so quick taps do not stack their numbers.
-    GameObject& holder = scene.Create("TapPopups", nullptr,
+    GameObject& holder = scene.Create("TapPopups", build.layers.world,
                                       LayoutRect::At({0.5f, 0.5f}, {0, kButtonLift}, {kButtonSize, kButtonSize}));
     clicker->dpsPerClickParent = &holder;
     auto floatClip = FloatClip();
@@ -171,14 +184,14 @@ void BuildBigButton(ScreenBuild& build) {
 
 void BuildMusic(ScreenBuild& build) {
     Scene& scene = build.scene;
-    GameObject& audioObject = scene.Create("AudioManager", nullptr, LayoutRect::At({0, 0}, {0, 0}, {0, 0}));
+    GameObject& audioObject = scene.Create("AudioManager", build.layers.logic, LayoutRect::At({0, 0}, {0, 0}, {0, 0}));
     AudioSource& music = audioObject.AddComponent<AudioSource>();
     music.clip = "purrflux_theme.ogg";
     music.loop = true;
-    build.audioManager = &audioObject;
+    build.economy.audioManager = &audioObject;
 
     // The toggle is on while the music is off.
-    GameObject& knob = Panel(scene, "MusicToggle", build.hud,
+    GameObject& knob = Panel(scene, "MusicToggle", build.layers.hud,
                              LayoutRect::At({1.0f, 1.0f}, {-22.0f, -38.0f}, {92.0f, 92.0f}, {1.0f, 1.0f}),
                              style::kPanel, style::kPanelEdge, 46.0f, 4.0f);
     GameObject& icon = Picture(scene, "MusicIcon", &knob,
@@ -187,35 +200,32 @@ void BuildMusic(ScreenBuild& build) {
     Toggle& toggle = knob.AddComponent<Toggle>();
     Button& press = knob.AddComponent<Button>();
     press.onClick.push_back([&toggle] { toggle.Flip(); });
-    Clicker* clicker = build.clicker;
+    Clicker* clicker = build.economy.clicker;
     toggle.onValueChanged.push_back([clicker, &music, iconImage](bool off) {
         clicker->OnClickMusicOff();
         music.mute = off;
         iconImage->picture = off ? "music_off.svg" : "music_on.svg";
     });
-    build.musicToggle = &knob;
+    build.economy.musicToggle = &knob;
 }
 
 }  // namespace
 
-void BuildMainScreen(ScreenBuild& build) {
-    Scene& scene = build.scene;
+void EconomyScreen::Author(ScreenBuild& build) {
+    // The balance belongs to one screen; a new screen starts it afresh.
+    Clicker::glbScore = 0.0;
     BuildBackdrop(build);
-    BuildRoster(build);
-
-    LayoutRect none;
-    none.size = {0, 0};
-    GameObject& core = scene.Create("Clicker", nullptr, none);
-    Clicker& clicker = core.AddComponent<Clicker>();
-    for (size_t i = 0; i < 16; ++i) clicker.allCats[i] = build.catObjects[i];
-    clicker.langChangeWas = 0;
-    // The catnip panel and the bonus shop are wired by their own builders.
-    clicker.PFCShopPan = nullptr;
-    clicker.donatShopPanel = nullptr;
-    build.clickerObject = &core;
-    build.clicker = &clicker;
-
+    BuildRosterAndCore(build);
     BuildHud(build);
     BuildBigButton(build);
     BuildMusic(build);
+}
+
+void EconomyScreen::Wire(ScreenBuild& build) {
+    const EconomyRefs& refs = build.economy;
+    SaveLoadCommon* save = build.persistence.save;
+    save->mainclicker = refs.clickerObject;
+    save->allCats = refs.catObjects;
+    save->audioManagerPan = refs.audioManager;
+    save->musicOffButton = refs.musicToggle;
 }
