@@ -19,6 +19,7 @@ from svgkit import (Svg, OUT, CREAM, ORANGE, PEACH, TEAL, BLUSH, WHITE, fmt, tr,
                     numeral, question_mark)
 import catparts
 import scenes
+import tutorial_art
 from catparts import (ROSTER, MASCOT, draw_front, draw_walk, draw_portrait, draw_head, draw_silhouette,
                       silhouette_shapes, head_pts, ear_shapes, HEAD_RY, GROUND, SILHOUETTE_CAT)
 
@@ -717,6 +718,7 @@ def main():
     cat_views(outdir)
     ui_pictures(outdir)
     scene_pictures(outdir)
+    tutorial_art.write_all(write, outdir)
 
 
 if __name__ == '__main__':
