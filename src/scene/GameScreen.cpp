@@ -7,7 +7,9 @@
 #include "scene/EconomyScreen.h"
 #include "scene/MenuScreen.h"
 #include "scene/PersistenceScreen.h"
+#include "scene/PresentsScreen.h"
 #include "scene/ShowcaseScreen.h"
+#include "scene/TutorialScreen.h"
 
 namespace {
 
@@ -27,6 +29,9 @@ constexpr ScreenPiece kPieces[] = {
     {"menu", &MenuScreen::Author, &MenuScreen::Wire},
     {"cat shop", &CatShopScreen::Author, &CatShopScreen::Wire},
     {"showcase", &ShowcaseScreen::Author, &ShowcaseScreen::Wire},
+    {"presents", &PresentsScreen::Author, &PresentsScreen::Wire},
+    // Over everything else in the overlay: a first start shows it before anything.
+    {"tutorial", &TutorialScreen::Author, &TutorialScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},
 };
 

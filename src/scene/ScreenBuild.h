@@ -11,12 +11,17 @@ class ButtonShop;
 class Cat1;
 class Clicker;
 class GameObject;
+class PresentClick;
+class PresentEveryTenMin;
+class PresentMoneyBonus;
+class RateUsWindow;
 class SaveLoadCommon;
 class Scene;
 class ShopButtons;
 class ShopPanel;
 class ShopPanelButUpdate;
 class ShopPanelButtonsActive;
+class TutorialMain;
 
 struct GameScreenOptions {
     SaveStoreKind store = SaveStoreKind::File;
@@ -75,6 +80,21 @@ struct ShowcaseRefs {
     BonusPicSpriteChanger* changer = nullptr;
 };
 
+struct PresentsRefs {
+    PresentEveryTenMin* scheduler = nullptr;  // on "Presents" in the logic layer
+    GameObject* icon = nullptr;               // "PresentIcon"
+    PresentClick* iconScript = nullptr;
+    GameObject* presentWindow = nullptr;      // "PresentWindow"
+    PresentMoneyBonus* present = nullptr;
+    GameObject* rateWindow = nullptr;         // "RateWindow"
+    RateUsWindow* rate = nullptr;
+};
+
+struct TutorialRefs {
+    GameObject* root = nullptr;  // "Tutorial", which takes the taps
+    TutorialMain* tutorial = nullptr;
+};
+
 struct PersistenceRefs {
     GameObject* saveObject = nullptr;  // "SaveLoad"
     SaveLoadCommon* save = nullptr;
@@ -94,5 +114,7 @@ struct ScreenBuild {
     MenuRefs menu;
     CatShopRefs catShop;
     ShowcaseRefs showcase;
+    PresentsRefs presents;
+    TutorialRefs tutorial;
     PersistenceRefs persistence;
 };
