@@ -169,6 +169,9 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     if (options.script) {
         ScriptRunner runner(*scene, host, options.frameTime, std::cout);
         try {
+            // The script begins at the first frame a player sees: every component has
+            // started, so a tutorial finished in an earlier run is already out of the way.
+            host.RunFrame(options.frameTime);
             runner.Run(script);
         } catch (const ScriptError&) {
             // Show where the script stopped, then report it.
