@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/LocalAdService.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlSession.h"
@@ -120,12 +121,15 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     std::unique_ptr<GameTimeClock> gameClock;
     if (options.clock) gameClock = std::make_unique<GameTimeClock>(*options.clock);
     SeededRandom random(options.seed ? *options.seed : std::random_device{}());
+    // No ad network is reachable from the desktop: a local stand-in plays the videos.
+    LocalAdService ads(LocalAdService::ModeNamed(options.ads).value_or(LocalAdService::Mode::Ready));
 
     Services services;
     services.clock = gameClock ? static_cast<LocalClock*>(gameClock.get()) : &systemClock;
     services.random = &random;
     services.device = &device;
     services.translations = &translations;
+    services.ads = &ads;
     // No key-value store is handed in: the save component opens its database in the data
     // directory itself, when it uses one, and copes with a damaged one.
     services.dataDirectory = dataDir;

@@ -10,12 +10,15 @@
 
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "platform/AnimationPlayer.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/Toggle.h"
 #include "platform/TranslationTable.h"
+#include "rewards/BonusForAFK.h"
+#include "rewards/DonatShop.h"
 #include "rewards/PresentEveryTenMin.h"
 #include "shell/TutorialMain.h"
 
@@ -23,6 +26,9 @@ namespace {
 constexpr int kMinSecondsAway = 180;
 constexpr int kMaxSecondsPaid = 7200;
 constexpr double kLargestDouble = std::numeric_limits<double>::max();
+// The longest countdowns there are: a whole boost, a whole pot cooldown, in steps.
+constexpr int kBoostSteps = 7200;
+constexpr int kPotSteps = 420;
 
 int ClampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
@@ -41,6 +47,8 @@ void SaveLoadCommon::Awake() {
     // then their saved values stay in `sv`.
     mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
     tutorialPanScript = tutorialPan ? tutorialPan->GetComponent<TutorialMain>() : nullptr;
+    afkBonusScript = ComponentOf<BonusForAFK>(afkBonusPan);
+    donatShopScript = ComponentOf<DonatShop>(donatShopPan);
     if (mainScript) {
         if (TranslationTable* table = scene().services().translations) {
             mainScript->localMoney = table->Text("MoneyLocale");
@@ -92,11 +100,13 @@ void SaveLoadCommon::ApplyRecord() {
     if (presentEveryTenMinScript) presentEveryTenMinScript->rateUsWasPressedYes = sv.rateUsWasPressedYes;
     if (mainScript) {
         Clicker::glbScore = sv.glbScore;
-        mainScript->cooldownFelineGraceGeneral = sv.cooldownFelineGraceGeneral;
+        // An edited count below 0 would never end and a huge one would run for decades:
+        // each comes into the range of a real countdown.
+        mainScript->cooldownFelineGraceGeneral = std::clamp(sv.cooldownFelineGraceGeneral, 0, kBoostSteps);
         mainScript->cooldownFelineGraceSec = sv.cooldownFelineGraceSec;
         mainScript->cooldownFelineGraceMin = sv.cooldownFelineGraceMin;
         mainScript->cooldownFelineGraceHour = sv.cooldownFelineGraceHour;
-        mainScript->cooldownPFPotGeneral = sv.cooldownPFPotGeneral;
+        mainScript->cooldownPFPotGeneral = std::clamp(sv.cooldownPFPotGeneral, 0, kPotSteps);
         mainScript->cooldownPFPotSec = sv.cooldownPFPotSec;
         mainScript->cooldownPFPotMin = sv.cooldownPFPotMin;
         mainScript->allClicks = sv.allClicks;
@@ -116,8 +126,12 @@ void SaveLoadCommon::ApplyRecord() {
         if (!sv.fourBonus.empty()) controlCat->fourBonus = sv.fourBonus[at];
         if (!sv.costCat.empty()) controlCat->costCat = sv.costCat[at];
     }
-    // The catnip flags and counters, the achievement flags and the bonus shop's counts stay
-    // in `sv` until their components are on the screen.
+    // The catnip flags and counters and the achievement flags stay in `sv` until their
+    // components are on the screen.
+    if (donatShopScript) {
+        donatShopScript->unlockAllCatCount = sv.unlockAllCatCount;
+        donatShopScript->unlockAllUpgrCount = sv.unlockAllUpgrCount;
+    }
     if (mainScript) {
         mainScript->dpsPerClickMain = sv.dpsPerClickMain;
         mainScript->RealDpsCalc();
@@ -148,8 +162,12 @@ void SaveLoadCommon::ComputeOfflineBonus() {
     if (timeAwaySeconds < kMinSecondsAway || mainScript->finalRealAllCatsDps == 0.0) return;
     double bonus = mainScript->finalRealAllCatsDps * static_cast<double>(std::min(timeAwaySeconds, kMaxSecondsPaid));
     if (bonus >= kLargestDouble) bonus = kLargestDouble;
-    // The offline-bonus window (not on the screen yet) will take this amount and open itself.
     pendingOfflineBonus = bonus;
+    if (afkBonusScript) {
+        afkBonusScript->howMuschIsAFKBonus = bonus;
+        afkBonusPan->SetActive(true);
+        if (auto* window = afkBonusPan->GetComponent<AnimationPlayer>()) window->Play("OpenBonusPFPot");
+    }
 }
 
 void SaveLoadCommon::CollectRecord() {
@@ -202,27 +220,14 @@ void SaveLoadCommon::CollectRecord() {
         }
     }
 
-    // The catnip ladder and the achievement flags: kept as loaded. The bonus shop, which
-    // counts cats and upgrades as they are first bought, is not on the screen yet: its
-    // counts follow the cats meanwhile (never lowered, a level only grows and an upgrade
-    // is bought once), so its statistics are whole when it arrives.
-    if (anyCat) {
-        int catsBought = 0;
-        int upgradesBought = 0;
-        for (int i = 0; i < kSavedCats; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            catsBought += sv.levelCat[at] != 0 ? 1 : 0;
-            upgradesBought += (sv.firstBonus[at] == Cat1::kFirstBonusBought ? 1 : 0) +
-                              (sv.secondBonus[at] == Cat1::kSecondBonusBought ? 1 : 0) +
-                              (sv.thirdBonus[at] == Cat1::kThirdBonusBought ? 1 : 0) +
-                              (sv.fourBonus[at] == Cat1::kFourBonusBought ? 1 : 0);
-        }
-        sv.unlockAllCatCount = std::max(sv.unlockAllCatCount, catsBought);
-        sv.unlockAllUpgrCount = std::max(sv.unlockAllUpgrCount, upgradesBought);
-    }
+    // The catnip ladder and the achievement flags: kept as loaded.
     if (const LocalClock* clock = scene().services().clock) {
         const LocalDateTime now = clock->Now();
         sv.date = {now.year, now.month, now.day, now.hour, now.minute};
+    }
+    if (donatShopScript) {
+        sv.unlockAllCatCount = donatShopScript->unlockAllCatCount;
+        sv.unlockAllUpgrCount = donatShopScript->unlockAllUpgrCount;
     }
     if (mainScript) sv.dpsPerClickMain = mainScript->dpsPerClickMain;
 }

@@ -56,6 +56,7 @@ public:
 };
 
 class TranslationTable;
+class AdService;
 
 // What a screen needs from the platform. Pointers are owned by whoever builds the screen.
 struct Services {
@@ -64,6 +65,7 @@ struct Services {
     DeviceInfo* device = nullptr;
     TranslationTable* translations = nullptr;
     KeyValueStore* keyValueStore = nullptr;
+    AdService* ads = nullptr;  // none: no video is ever ready
     std::string dataDirectory;  // per-user application data directory
     std::string contentDirectory;  // authored content (cats.json, lang/, pictures/)
 };

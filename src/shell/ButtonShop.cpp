@@ -1,11 +1,13 @@
 #include "shell/ButtonShop.h"
 
+#include "ads/ADItestinal.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "rewards/DonatShop.h"
 #include "shop/ShopButtons.h"
 #include "shop/ShopPanelButtonsActive.h"
 
@@ -16,7 +18,7 @@ void PlayIf(AnimationPlayer* player, const char* clip) {
 }  // namespace
 
 void ButtonShop::Start() {
-    // ADItestinalScript is looked up from ADItestinalObj once the ads are on the screen.
+    ADItestinalScript = ComponentOf<ADItestinal>(ADItestinalObj);
     objPanShopAnimator = ComponentOf<AnimationPlayer>(objPanShop);
     objPanAchivAnimator = ComponentOf<AnimationPlayer>(objPanAchiv);
     objPanPFCShopAnimator = ComponentOf<AnimationPlayer>(objPanPFCShop);
@@ -86,8 +88,8 @@ void ButtonShop::MenuPress(int panel) {
         ++clickBeforeADS;
         if (clickBeforeADS >= kPressesPerInterstitial) {
             clickBeforeADS = 0;
-            // ADItestinal::ShowInterstitialAd goes here once the ads are on the screen; the
-            // menu neither waits for it nor reads a result.
+            // The menu neither waits for it nor reads a result.
+            if (ADItestinalScript) ADItestinalScript->ShowInterstitialAd();
         }
     }
     anim = PanelAnimator(panel);
@@ -120,7 +122,7 @@ void ButtonShop::RefreshPanel(int panel) {
             // AhievButtons::OnEnableTwo on the catnip ladder, once it is on the screen.
             break;
         case 4:
-            // DonatShop::OnEnableTwo on the bonus shop, once it is on the screen.
+            if (DonatShopScript1) DonatShopScript1->OnEnableTwo();
             break;
         default: break;
     }

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/desktop/LocalAdService.h"
+
+class Button;
+class Label;
+
+// The stand-in's "video" on the game screen: a full-screen card over everything, with a
+// countdown and a skip control. Authored hidden; the service shows and hides it.
+class LocalAdOverlay : public Component, public LocalAdScreen {
+public:
+    LocalAdService* service = nullptr;  // set by AttachTo
+    Label* countdown = nullptr;         // "Video ends in 5"
+    Label* kind = nullptr;              // rewarded or not
+    Button* skip = nullptr;
+
+    ~LocalAdOverlay() override;
+    // Makes this overlay the service's screen.
+    void AttachTo(LocalAdService& adService);
+
+    void Update() override;
+    void OnDestroy() override;
+    void ShowVideo(const std::string& placementId) override;
+    void HideVideo() override;
+    // The skip control.
+    void OnClickSkip();
+
+private:
+    void ShowCountdown();
+    void Detach();
+    int shownSeconds_ = -1;
+};
