@@ -1,14 +1,18 @@
 #include "rewards/PresentMoneyBonus.h"
 
+#include "ads/ADManager.h"
 #include "core/Clicker.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
+#include "rewards/DonatShop.h"
 
 void PresentMoneyBonus::Awake() {
-    mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
+    donatShopScript = ComponentOf<DonatShop>(donatShopObj);
+    mainScript = ComponentOf<Clicker>(mainclicker);
+    ADManagerScript = ComponentOf<ADManager>(mainclicker);
     nfi.groupSeparator = ",";
     nfi.decimalDigits = 0;
 }
@@ -66,6 +70,6 @@ void PresentMoneyBonus::PresentBonusWinClose() { gameObject().SetActive(false); 
 // code and hands over to the advertising component, which calls OnClickYesReal back once a
 // video has been watched to the end.
 void PresentMoneyBonus::AskForDoublingVideo() {
-    // The advertising component is not on the screen yet: no video can be shown, so the
-    // present can only be taken once for now.
+    if (donatShopScript) donatShopScript->typeOfAds = kRewardCode;
+    if (ADManagerScript) ADManagerScript->ShowRewardedVideo();
 }

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "ads/ADManager.h"
 #include "core/Clicker.h"
+#include "platform/AdService.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
@@ -12,6 +14,7 @@
 #include "platform/TranslationTable.h"
 #include "rewards/PresentClick.h"
 #include "rewards/PresentEveryTenMin.h"
+#include "rewards/DonatShop.h"
 #include "rewards/PresentMoneyBonus.h"
 #include "support/Clips.h"
 
@@ -20,11 +23,33 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr float kCloseSeconds = 0.3f;
 
+// Videos are ready or not as the test says; a shown one ends when the test reports it.
+class ScriptedAds : public AdService {
+public:
+    bool ready = true;
+    std::vector<std::string> shown;
+    AdListener* listener = nullptr;
+    void Initialize(const std::string&, bool) override {}
+    void AddListener(AdListener* l) override { listener = l; }
+    void RemoveListener(AdListener* l) override {
+        if (listener == l) listener = nullptr;
+    }
+    bool IsReady(const std::string&) const override { return ready; }
+    void Show(const std::string& placement) override { shown.push_back(placement); }
+    void DeliverPending(double) override {}
+    void Ends(const std::string& placement, ShowResult result) {
+        if (listener) listener->OnAdFinish(placement, result);
+    }
+};
+
 // The scheduler, the icon and the window with their clips, the economy core (standing still,
 // its income set by the test) and the currency-gain effect, as the screen wires them.
 struct PresentTest : ::testing::Test {
     std::filesystem::path langDir;
     std::unique_ptr<TranslationTable> table;
+    ScriptedAds ads;
+    DonatShop* donat = nullptr;
+    GameObject* adNotReady = nullptr;
     std::unique_ptr<Scene> scene;
     Clicker* clicker = nullptr;
     PresentEveryTenMin* scheduler = nullptr;
@@ -46,11 +71,19 @@ struct PresentTest : ::testing::Test {
         Clicker::glbScore = 0.0;
         Services services;
         services.translations = table.get();
+        services.ads = &ads;
         scene = std::make_unique<Scene>(services);
 
         GameObject& core = scene->Create("Clicker");
         clicker = &core.AddComponent<Clicker>();
         clicker->enabled = false;  // no income tick: the test sets the income itself
+        ADManager& adManager = core.AddComponent<ADManager>();
+        GameObject& shop = scene->Create("DonatShop");
+        donat = &shop.AddComponent<DonatShop>();
+        adNotReady = &scene->Create("AdNotReady");
+        adNotReady->SetActive(false);
+        donat->adIsNotReadyWindw = adNotReady;
+        adManager.DonatShopObj = &shop;
 
         moneyEffect = &scene->Create("MoneyPlus");
         moneyEffect->SetActive(false);
@@ -66,6 +99,8 @@ struct PresentTest : ::testing::Test {
         present->textBonusPresent = &label;
         present->mainclicker = &core;
         present->moneyObj = moneyEffect;
+        present->donatShopObj = &shop;
+        adManager.bonesPresentObj = window;
         window->SetActive(false);
 
         icon = &scene->Create("PresentIcon");
@@ -198,6 +233,41 @@ TEST_F(PresentTest, TheSuffixArrivesAtTheFirstFrameAndIsKeptForLaterOpenings) {
     clicker->finalRealAllCatsDps = 20.0;
     window->SetActive(true);
     EXPECT_EQ(amount->text, "6,000 PF");
+}
+
+TEST_F(PresentTest, DoublingIsAskedOfARewardedVideoAndPaidWhenItHasBeenWatched) {
+    clicker->finalRealAllCatsDps = 10.0;
+    Clicker::glbScore = 0.0;
+    OpenWindow();
+    present->OnClickYes();
+    EXPECT_EQ(donat->typeOfAds, 4);
+    EXPECT_EQ(ads.shown, std::vector<std::string>{"rewardedVideo"});
+    EXPECT_EQ(Clicker::glbScore, 0.0);
+    EXPECT_TRUE(window->activeSelf());  // open under the video
+    ads.Ends("rewardedVideo", ShowResult::Finished);
+    EXPECT_EQ(Clicker::glbScore, 6000.0);
+    EXPECT_EQ(donat->typeOfAds, 0);
+    EXPECT_TRUE(moneyEffect->activeSelf());
+    Run(kCloseSeconds + 0.05);
+    EXPECT_FALSE(window->activeSelf());
+}
+
+TEST_F(PresentTest, NoVideoOpensTheAdNotReadyWindowAndALateOneNeverPaysATakenPresent) {
+    clicker->finalRealAllCatsDps = 10.0;
+    Clicker::glbScore = 0.0;
+    ads.ready = false;
+    OpenWindow();
+    present->OnClickYes();
+    EXPECT_TRUE(adNotReady->activeSelf());
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_EQ(Clicker::glbScore, 0.0);
+    EXPECT_EQ(donat->typeOfAds, 4);  // still pending
+    present->OnClickNo();
+    EXPECT_EQ(Clicker::glbScore, 3000.0);
+    // The next video to finish (an interstitial, say) finds the code still pending.
+    ads.Ends("video", ShowResult::Finished);
+    EXPECT_EQ(Clicker::glbScore, 3000.0);
+    EXPECT_EQ(donat->typeOfAds, 0);
 }
 
 }  // namespace
