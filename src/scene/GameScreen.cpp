@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "platform/AnimationPlayer.h"
+#include "scene/AchievementsScreen.h"
 #include "scene/CatShopScreen.h"
+#include "scene/CatnipScreen.h"
 #include "scene/EconomyScreen.h"
 #include "scene/MenuScreen.h"
 #include "scene/PersistenceScreen.h"
@@ -29,6 +31,8 @@ constexpr ScreenPiece kPieces[] = {
     {"menu", &MenuScreen::Author, &MenuScreen::Wire},
     {"cat shop", &CatShopScreen::Author, &CatShopScreen::Wire},
     {"showcase", &ShowcaseScreen::Author, &ShowcaseScreen::Wire},
+    {"catnip", &CatnipScreen::Author, &CatnipScreen::Wire},
+    {"achievements", &AchievementsScreen::Author, &AchievementsScreen::Wire},
     {"presents", &PresentsScreen::Author, &PresentsScreen::Wire},
     // Over everything else in the overlay: a first start shows it before anything.
     {"tutorial", &TutorialScreen::Author, &TutorialScreen::Wire},
