@@ -4,10 +4,13 @@
 
 #include "platform/AnimationPlayer.h"
 #include "scene/AchievementsScreen.h"
+#include "scene/AdsScreen.h"
+#include "scene/BonusShopScreen.h"
 #include "scene/CatShopScreen.h"
 #include "scene/CatnipScreen.h"
 #include "scene/EconomyScreen.h"
 #include "scene/MenuScreen.h"
+#include "scene/OfflineBonusScreen.h"
 #include "scene/PersistenceScreen.h"
 #include "scene/PresentsScreen.h"
 #include "scene/ShowcaseScreen.h"
@@ -33,9 +36,13 @@ constexpr ScreenPiece kPieces[] = {
     {"showcase", &ShowcaseScreen::Author, &ShowcaseScreen::Wire},
     {"catnip", &CatnipScreen::Author, &CatnipScreen::Wire},
     {"achievements", &AchievementsScreen::Author, &AchievementsScreen::Wire},
+    {"bonus shop", &BonusShopScreen::Author, &BonusShopScreen::Wire},
+    {"offline bonus", &OfflineBonusScreen::Author, &OfflineBonusScreen::Wire},
     {"presents", &PresentsScreen::Author, &PresentsScreen::Wire},
-    // Over everything else in the overlay: a first start shows it before anything.
+    // Over the windows above: a first start shows it before anything.
     {"tutorial", &TutorialScreen::Author, &TutorialScreen::Wire},
+    // After the rewards: its Wire brings the video above the windows they bring forward.
+    {"ads", &AdsScreen::Author, &AdsScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},
 };
 

@@ -2,6 +2,7 @@
 // every three minutes, the present window it opens, the rating window, and the scheduler.
 #include "scene/PresentsScreen.h"
 
+#include "ads/ADManager.h"
 #include "persistence/SaveLoadCommon.h"
 #include "platform/AnimationPlayer.h"
 #include "rewards/PresentClick.h"
@@ -185,5 +186,8 @@ void PresentsScreen::Author(ScreenBuild& build) {
 void PresentsScreen::Wire(ScreenBuild& build) {
     const PresentsRefs& refs = build.presents;
     refs.present->mainclicker = build.economy.clickerObject;
+    refs.present->donatShopObj = build.bonusShop.shopObject;
+    refs.present->moneyObj = build.bonusShop.moneyEffect;
+    build.ads.manager->bonesPresentObj = refs.presentWindow;
     build.persistence.save->presentEveryTenMinScript = refs.scheduler;
 }

@@ -4,20 +4,23 @@
 #include "core/CatCatalog.h"
 #include "persistence/SaveStoreKind.h"
 
+class ADManager;
 class AhievButtons;
 class AnimationPlayer;
+class BonusForAFK;
 class BonusPicSpriteChanger;
 class Button;
 class ButtonShop;
 class Cat1;
 class Clicker;
+class DonatShop;
 class GameObject;
-class RealAchievHolder;
-class RealAhievBtuuons;
 class PresentClick;
 class PresentEveryTenMin;
 class PresentMoneyBonus;
 class RateUsWindow;
+class RealAchievHolder;
+class RealAhievBtuuons;
 class SaveLoadCommon;
 class Scene;
 class ShopButtons;
@@ -109,6 +112,26 @@ struct TutorialRefs {
     TutorialMain* tutorial = nullptr;
 };
 
+struct BonusShopRefs {
+    GameObject* shopObject = nullptr;        // "BonusShop", in the bonus-shop panel
+    DonatShop* shop = nullptr;
+    GameObject* potWindow = nullptr;         // "PotWindow"
+    GameObject* adNotReadyWindow = nullptr;  // "AdNotReadyWindow", opened by every offer
+    GameObject* boostPanel = nullptr;        // "BoostPanel"
+    GameObject* moneyEffect = nullptr;       // the currency-gain effect every reward shows
+};
+
+struct OfflineBonusRefs {
+    GameObject* window = nullptr;  // "OfflineBonusWindow"
+    BonusForAFK* bonus = nullptr;
+};
+
+struct AdsRefs {
+    ADManager* manager = nullptr;         // on the economy core's object
+    GameObject* interstitial = nullptr;   // carries ADItestinal
+    GameObject* overlay = nullptr;        // "AdOverlay", the stand-in's video
+};
+
 struct PersistenceRefs {
     GameObject* saveObject = nullptr;  // "SaveLoad"
     SaveLoadCommon* save = nullptr;
@@ -130,7 +153,10 @@ struct ScreenBuild {
     ShowcaseRefs showcase;
     CatnipRefs catnip;
     AchievementsRefs achievements;
+    BonusShopRefs bonusShop;
+    OfflineBonusRefs offlineBonus;
     PresentsRefs presents;
     TutorialRefs tutorial;
+    AdsRefs ads;
     PersistenceRefs persistence;
 };

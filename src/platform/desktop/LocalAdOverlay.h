@@ -5,6 +5,7 @@
 #include "platform/desktop/LocalAdService.h"
 
 class Button;
+class GameObject;
 class Label;
 
 // The stand-in's "video" on the game screen: a full-screen card over everything, with a
@@ -15,6 +16,8 @@ public:
     Label* countdown = nullptr;         // "Video ends in 5"
     Label* kind = nullptr;              // rewarded or not
     Button* skip = nullptr;
+    GameObject* progress = nullptr;     // a bar's fill, anchored at its left edge
+    float progressWidth = 0.0f;
 
     ~LocalAdOverlay() override;
     // Makes this overlay the service's screen.
@@ -31,4 +34,5 @@ private:
     void ShowCountdown();
     void Detach();
     int shownSeconds_ = -1;
+    double videoSeconds_ = 0.0;  // the length of the video being shown
 };
