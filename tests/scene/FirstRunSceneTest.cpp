@@ -8,6 +8,8 @@
 
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "platform/desktop/LocalAdService.h"
+#include "rewards/PresentEveryTenMin.h"
 #include "rewards/StorePage.h"
 #include "support/RealScreen.h"
 
@@ -142,6 +144,52 @@ TEST_F(FirstRunSceneTest, TheRatingPromptAsksAgainAfterADeclineAndNeverAfterCons
     EXPECT_EQ(scene_->FindAny("RateWindow"), nullptr);
     Play(700.0);
     EXPECT_EQ(device_.opened.size(), 1u);
+}
+
+// With the local stand-in for the advertising service, as the desktop game has it.
+class PresentVideoSceneTest : public FirstRunSceneTest {
+protected:
+    void SetUp() override {
+        ads_ = &localAds_;
+        FirstRunSceneTest::SetUp();
+        PassTutorial();
+    }
+    void OpenPresent() {
+        Play(PresentEveryTenMin::kPresentSeconds * ++presents_ + 0.1 - scene_->time());
+        ASSERT_TRUE(Shown("PresentIcon"));
+        Run(0.6);
+        Tap("PresentIcon");
+        Run(0.5);
+        ASSERT_TRUE(Shown("PresentWindow"));
+    }
+    LocalAdService localAds_{LocalAdService::Mode::Ready};
+    int presents_ = 0;
+};
+
+TEST_F(PresentVideoSceneTest, AWatchedVideoDoublesThePresentAndASkippedOnePaysNothing) {
+    OpenPresent();
+    EXPECT_EQ(LabelText("PresentAmount"), "600 PF");
+    const double start = Clicker::glbScore;
+    Tap("PresentDouble");
+    Run(0.1);
+    ASSERT_TRUE(Shown("AdOverlay"));
+    EXPECT_EQ(Clicker::glbScore, start);
+    Play(LocalAdService::kVideoSeconds + 0.5);
+    EXPECT_EQ(Clicker::glbScore, start + 1200.0);
+    EXPECT_FALSE(Shown("AdOverlay"));
+    EXPECT_FALSE(Shown("PresentWindow"));
+
+    // The next present: the video is skipped, so nothing is paid and the window stays.
+    OpenPresent();
+    Tap("PresentDouble");
+    Run(0.1);
+    Tap("AdSkip");
+    Run(0.5);
+    EXPECT_FALSE(Shown("AdOverlay"));
+    EXPECT_TRUE(Shown("PresentWindow"));
+    EXPECT_EQ(Clicker::glbScore, start + 1200.0);
+    Tap("PresentTake");
+    EXPECT_EQ(Clicker::glbScore, start + 1800.0);
 }
 
 }  // namespace

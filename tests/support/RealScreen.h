@@ -53,6 +53,7 @@ protected:
         services.translations = table_.get();
         services.dataDirectory = dataDir_.string();
         services.contentDirectory = content_;
+        services.ads = ads_;
         scene_ = BuildGameScreen(services, ScreenMetrics{}, cats_, options);
         scene_->Load();
         scene_->Frame(kFrame);
@@ -94,6 +95,7 @@ protected:
     }
 
     bool passTutorial_ = true;
+    AdService* ads_ = nullptr;  // none: no video is ever ready
     const std::string content_ = PURRFLUX_SOURCE_CONTENT_DIR;
     QuietDevice device_;
     std::filesystem::path dataDir_;
