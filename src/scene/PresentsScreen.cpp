@@ -127,6 +127,8 @@ void BuildPresentWindow(ScreenBuild& build) {
     note.wrap = true;
     Button& twice = PhraseButton(scene, "PresentDouble", card, FromBottom(156.0f, {420.0f, 96.0f}),
                                  "PresentDoubleCaption");
+    Picture(scene, "PresentDoubleIcon", &twice.gameObject(),
+            LayoutRect::At({0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f}), "video_icon.svg");
     Button& once = SecondaryButton(scene, "PresentTake", card, FromBottom(34.0f, {340.0f, 90.0f}),
                                    "PresentTakeCaption", style::kTeal, style::kTextOnAccent);
     twice.onClick.push_back([&present] { present.OnClickYes(); });
