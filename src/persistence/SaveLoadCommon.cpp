@@ -70,10 +70,10 @@ void SaveLoadCommon::Awake() {
     // then their saved values stay in `sv`.
     mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
     tutorialPanScript = tutorialPan ? tutorialPan->GetComponent<TutorialMain>() : nullptr;
-    afkBonusScript = ComponentOf<BonusForAFK>(afkBonusPan);
-    donatShopScript = ComponentOf<DonatShop>(donatShopPan);
     if (ahievButtonsPan) ahievButtonsScript = ahievButtonsPan->GetComponent<AhievButtons>();
     if (realAchievHolderPan) realAchievHolderScript = realAchievHolderPan->GetComponent<RealAchievHolder>();
+    afkBonusScript = ComponentOf<BonusForAFK>(afkBonusPan);
+    donatShopScript = ComponentOf<DonatShop>(donatShopPan);
     if (mainScript) {
         if (TranslationTable* table = scene().services().translations) {
             mainScript->localMoney = table->Text("MoneyLocale");
@@ -259,14 +259,13 @@ void SaveLoadCommon::CollectRecord() {
         sv.needTapsFor7Button = ladder->needTapsFor7Button;
     }
     if (realAchievHolderScript) CopyAchievementFlags(realAchievHolderScript->getAchiev, sv);
-
-    if (donatShopScript) {
-        sv.unlockAllCatCount = donatShopScript->unlockAllCatCount;
-        sv.unlockAllUpgrCount = donatShopScript->unlockAllUpgrCount;
-    }
     if (const LocalClock* clock = scene().services().clock) {
         const LocalDateTime now = clock->Now();
         sv.date = {now.year, now.month, now.day, now.hour, now.minute};
+    }
+    if (donatShopScript) {
+        sv.unlockAllCatCount = donatShopScript->unlockAllCatCount;
+        sv.unlockAllUpgrCount = donatShopScript->unlockAllUpgrCount;
     }
     if (mainScript) sv.dpsPerClickMain = mainScript->dpsPerClickMain;
 }

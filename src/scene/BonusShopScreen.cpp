@@ -104,6 +104,7 @@ Label& BuildStatRow(Scene& scene, GameObject& card, const std::string& name, con
         GameObject& fill = Panel(scene, bar + "Fill", &back,
                                  LayoutRect::At({0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 14.0f}, {0.0f, 0.5f}),
                                  style::kTeal, {0, 0, 0, 0}, 7.0f);
+        fill.alpha = 0.0f;  // empty until the first refresh
         auto& share = back.AddComponent<ShareBar>();
         share.percent = percent;
         share.fill = &fill;

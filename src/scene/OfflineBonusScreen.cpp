@@ -19,8 +19,8 @@ void OfflineBonusScreen::Author(ScreenBuild& build) {
     auto& bonus = w.window->AddComponent<BonusForAFK>();
     w.player->Bind("PotOfPFClose2", [&bonus] { bonus.PotOfPFClose2(); });
 
-    Label& text = PhraseLabel(scene, "OfflineText", w.card, FromTop(-398.0f, {590.0f, 38.0f}), "OfflineText", 26.0f,
-                              style::kTextSoft);
+    PhraseLabel(scene, "OfflineText", w.card, FromTop(-398.0f, {590.0f, 38.0f}), "OfflineText", 26.0f,
+                style::kTextSoft);
     Label& amount = Text(scene, "OfflineAmount", w.card, FromTop(-440.0f, {580.0f, 66.0f}), "", 50.0f, style::kTeal,
                          TextAlign::Center, true);
     Button& twice = PhraseButton(scene, "OfflineDouble", w.card, FromBottom(132.0f, {420.0f, 96.0f}), "OfflineDouble");

@@ -403,11 +403,8 @@ TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLi
     EXPECT_EQ(stored.costCat[15], 160.0);
     EXPECT_EQ(stored.date, (std::array<int, 5>{2026, 3, 1, 10, 0}));
     // Every field from the live game: no achievement claimed (the record's default says
-    // claimed), the authored catnip counters, and the cats and upgrades bought so far.
-    // Every field: the live values where the screen has them, and where it has not, a new
-    // player's: no achievement claimed (the record's default says claimed) and the authored
-    // catnip counters. The bonus shop, which counts the cats and upgrades bought, is not on
-    // this screen: its counts keep the record's.
+    // claimed) and the authored catnip counters. The bonus shop, which counts the cats and
+    // upgrades bought, is not on this screen: its counts keep the record's.
     SaveToFile expected;
     ForEachSaveField(expected, [](std::string_view key, auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)

@@ -53,6 +53,7 @@ protected:
         services.translations = table_.get();
         services.dataDirectory = dataDir_.string();
         services.contentDirectory = content_;
+        services.clock = clock_;
         services.ads = ads_;
         scene_ = BuildGameScreen(services, ScreenMetrics{}, cats_, options);
         scene_->Load();
@@ -95,7 +96,10 @@ protected:
     }
 
     bool passTutorial_ = true;
-    AdService* ads_ = nullptr;  // none: no video is ever ready
+    // Services a test may hand the screen (set before Build): none by default.
+    LocalClock* clock_ = nullptr;
+    AdService* ads_ = nullptr;
+
     const std::string content_ = PURRFLUX_SOURCE_CONTENT_DIR;
     QuietDevice device_;
     std::filesystem::path dataDir_;

@@ -719,10 +719,10 @@ def main():
     cat_views(outdir)
     ui_pictures(outdir)
     scene_pictures(outdir)
-    for name, svg in rewards_art.pictures().items():
-        write(outdir, name, svg)
     import progress_pictures  # the catnip ladder and the achievements; it uses the helpers above
     progress_pictures.progress_pictures(outdir)
+    for name, svg in rewards_art.pictures().items():
+        write(outdir, name, svg)
     tutorial_art.write_all(write, outdir)
 
 

@@ -4,9 +4,9 @@ Called by make_pictures.py; drawn with the same kit, palette and outline as the 
 """
 import math
 
-from svgkit import (Svg, OUT, CREAM, ORANGE, TEAL, WHITE, fmt, tr, darker, lighter, mix, circle_pts, catmull,
-                    round_poly, arc_pts, clip, d_poly, sparkle_d, star_pts, heart_pts, numeral)
-from catparts import MASCOT, ROSTER, draw_head
+from svgkit import (Svg, OUT, ORANGE, TEAL, WHITE, fmt, tr, mix, circle_pts, catmull, round_poly, arc_pts, clip,
+                    d_poly, sparkle_d, star_pts, heart_pts, numeral)
+from catparts import MASCOT, draw_head
 
 GOLD = '#F2B523'
 GOLD_LIGHT = '#FFE27A'
