@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # the browser build (scripts/web.sh) and its test in headless Chromium
+  emscripten dpkg-dev tcl python3 chromium
 )
 
 missing=()
