@@ -16,6 +16,10 @@ class CatWalker;
 class Clicker;
 class DonatShop;
 class GameObject;
+class PresentClick;
+class PresentEveryTenMin;
+class PresentMoneyBonus;
+class RateUsWindow;
 class RealAchievHolder;
 class RealAhievBtuuons;
 class SaveLoadCommon;
@@ -24,6 +28,7 @@ class ShopButtons;
 class ShopPanel;
 class ShopPanelButUpdate;
 class ShopPanelButtonsActive;
+class TutorialMain;
 
 struct GameScreenOptions {
     SaveStoreKind store = SaveStoreKind::File;
@@ -93,6 +98,21 @@ struct AchievementsRefs {
     std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
 };
 
+struct PresentsRefs {
+    PresentEveryTenMin* scheduler = nullptr;  // on "Presents" in the logic layer
+    GameObject* icon = nullptr;               // "PresentIcon"
+    PresentClick* iconScript = nullptr;
+    GameObject* presentWindow = nullptr;      // "PresentWindow"
+    PresentMoneyBonus* present = nullptr;
+    GameObject* rateWindow = nullptr;         // "RateWindow"
+    RateUsWindow* rate = nullptr;
+};
+
+struct TutorialRefs {
+    GameObject* root = nullptr;  // "Tutorial", which takes the taps
+    TutorialMain* tutorial = nullptr;
+};
+
 struct BonusShopRefs {
     GameObject* shopObject = nullptr;        // "BonusShop", in the bonus-shop panel
     DonatShop* shop = nullptr;
@@ -141,6 +161,8 @@ struct ScreenBuild {
     AchievementsRefs achievements;
     BonusShopRefs bonusShop;
     OfflineBonusRefs offlineBonus;
+    PresentsRefs presents;
+    TutorialRefs tutorial;
     AdsRefs ads;
     WalkersRefs walkers;
     PersistenceRefs persistence;
