@@ -83,7 +83,7 @@ std::string Inspect(const Scene& scene, const Display& display, const std::strin
     answer["drawn"] = scene.IsDrawn(*object);
     const Vec2 centre = object->ScreenRect().Center();
     if (const auto* window = dynamic_cast<const Window*>(&display)) {
-        const Vec2 at = window->WindowPoint(centre);
+        const Vec2 at = window->WindowPoint(scene, centre);
         answer["x"] = at.x;
         answer["y"] = at.y;
     }
@@ -180,11 +180,12 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
 
     const std::string contentDir = FindContentDirectory(argv0);
     // A headless run is automation: it says which URL it was asked to open instead of
-    // starting a browser on the machine, and reports that nothing was opened.
+    // starting a browser on the machine. Saying so is all it does with a URL, so that
+    // counts as handled and no failure is reported on top.
     s.device = std::make_unique<DesktopDevice>([headless = options.headless](const std::string& url) {
         if (headless) {
             std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
-            return false;
+            return true;
         }
         return OpenUrlWithSystem(url.c_str());
     });
@@ -227,7 +228,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     Display& display = *s.display;
     metrics.widthPixels = static_cast<float>(display.width());
     metrics.heightPixels = static_cast<float>(display.height());
-    metrics.safeArea = Rect{0, 0, metrics.widthPixels, metrics.heightPixels};
+    metrics.safeArea = options.safeArea.value_or(Rect{0, 0, metrics.widthPixels, metrics.heightPixels});
 
     GameScreenOptions screenOptions;
     screenOptions.store = options.store;
@@ -249,6 +250,9 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     if (options.script) {
         ScriptRunner runner(scene, *s.host, options.frameTime, std::cout);
         try {
+            // The script begins at the first frame a player sees: every component has
+            // started, so a tutorial finished in an earlier run is already out of the way.
+            s.host->RunFrame(options.frameTime);
             runner.Run(script);
         } catch (const ScriptError&) {
             // Show where the script stopped, then report it.

@@ -15,6 +15,8 @@ class Routine;
 //             does not override it is not called again after its first frame)
 //   OnApplicationPause / OnApplicationQuit  delivered to every component that has woken
 //   OnDestroy when its object is destroyed (at the end of the frame of the Destroy call)
+//   OnTriggerEnter  when another object's trigger area begins to overlap this object's
+//             (both carry a TriggerArea; see TriggerArea.h)
 class Component {
 public:
     virtual ~Component() = default;
@@ -35,6 +37,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(GameObject& /*other*/) {}
 
     // Routines run their first step at once; the component owns them.
     void StartCoroutine(Routine routine);

@@ -27,6 +27,9 @@ public:
     LayoutRect rect;
     float alpha = 1.0f;  // group opacity, multiplied down the tree when drawing
     bool clipsChildren = false;  // children are drawn and hit only inside this rectangle
+    // Drawn and pressable beyond the canvas too, out to the screen's edges (the backdrop,
+    // the shades behind windows); everything else stops at the canvas edge.
+    bool drawsBeyondCanvas = false;
 
     // Active state. Whether an object is active in the hierarchy is kept up to date when it,
     // an object above it or its place in the tree changes, so asking costs nothing.

@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/ScrollView.h"
 #include "platform/TranslationTable.h"
+#include "platform/TriggerArea.h"
 
 namespace {
 // Waits are compared with a little slack so that six frames of 1/60 s make 0.1 s.
@@ -20,6 +21,13 @@ constexpr double kTimeSlack = 1e-6;
 // A press that moves further than this (reference pixels) over a scroll view drags it.
 constexpr float kDragThreshold = 14.0f;
 }  // namespace
+
+Vec2 ScreenMetrics::CanvasSize() const {
+    // An empty or unknown screen gets the shortest canvas rather than a division by zero.
+    if (!(widthPixels > 0.0f) || !(heightPixels > 0.0f)) return {kReferenceWidth, kReferenceHeight};
+    const float tall = kReferenceWidth * heightPixels / widthPixels;
+    return {kReferenceWidth, std::clamp(tall, kReferenceHeight, kTallestCanvasHeight)};
+}
 
 Scene::Scene(Services services, ScreenMetrics metrics)
     : services_(std::move(services)), metrics_(metrics) {
@@ -97,8 +105,10 @@ void Scene::RebuildOrder() {
     orderDirty_ = false;
     updaters_.clear();
     players_.clear();
+    triggers_.clear();
     std::uint32_t order = 0;
     ForEachObject([&](GameObject& o) {
+        if (auto* area = o.GetComponent<TriggerArea>()) triggers_.emplace_back(&o, area);
         for (auto& owned : o.components_) {
             Component* c = owned.get();
             c->treeOrder_ = order++;
@@ -221,6 +231,9 @@ void Scene::Frame(double dt) {
     ++snapshot_;  // clips go by what was active once the frame's code had run
     AdvancePlayers(dt);
 
+    if (orderDirty_) RebuildOrder();
+    RunTriggers();
+
     if (services_.translations && services_.translations->revision() != phraseRevision_) {
         phraseRevision_ = services_.translations->revision();
         ForEachObject([](GameObject& o) {
@@ -229,6 +242,56 @@ void Scene::Frame(double dt) {
         });
     }
     FinishDestroys();
+}
+
+namespace {
+bool Overlap(Rect a, Rect b) {
+    auto positive = [](Rect& r) {
+        if (r.w < 0) { r.x += r.w; r.w = -r.w; }
+        if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+    };
+    positive(a);
+    positive(b);
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
+void Scene::RunTriggers() {
+    // The areas as the frame's code and clips left them, in tree order.
+    areas_.clear();
+    for (const auto& [o, area] : triggers_)
+        if (o->activeInHierarchy() && area->enabled) areas_.emplace_back(o, area);
+    if (areas_.empty() && touching_.empty()) return;
+    nowTouching_.clear();
+    entered_.clear();
+    for (size_t i = 0; i < areas_.size(); ++i) {
+        const Rect a = areas_[i].first->ScreenRect();
+        for (size_t j = i + 1; j < areas_.size(); ++j) {
+            const int groupA = areas_[i].second->group;
+            if (groupA != 0 && groupA == areas_[j].second->group) continue;
+            if (!Overlap(a, areas_[j].first->ScreenRect())) continue;
+            const GameObject* oi = areas_[i].first;
+            const GameObject* oj = areas_[j].first;
+            // Ordered by address, so a pair stays the same pair whatever the tree order.
+            const std::pair<const GameObject*, const GameObject*> pair =
+                oi < oj ? std::make_pair(oi, oj) : std::make_pair(oj, oi);
+            nowTouching_.push_back(pair);
+            if (std::find(touching_.begin(), touching_.end(), pair) == touching_.end())
+                entered_.emplace_back(oi, oj);  // told in tree order
+        }
+    }
+    touching_.swap(nowTouching_);
+    auto tell = [](const GameObject* to, const GameObject* other) {
+        if (!to->activeInHierarchy()) return;
+        for (size_t k = 0; k < to->components_.size(); ++k) {
+            Component& c = *to->components_[k];
+            if (c.awakened_ && c.enabled) c.OnTriggerEnter(const_cast<GameObject&>(*other));
+        }
+    };
+    for (const auto& [a, b] : entered_) {
+        tell(a, b);
+        tell(b, a);
+    }
 }
 
 void Scene::AddRoutine(Component* owner, Routine routine) {
@@ -409,9 +472,13 @@ bool IsPointerTarget(const GameObject& o) {
 }
 
 bool InsideClips(const GameObject& o, Vec2 p) {
-    for (const GameObject* a = o.parent(); a; a = a->parent())
-        if (a->clipsChildren && !a->ScreenRect().Contains(p)) return false;
-    return true;
+    bool beyondCanvas = false;
+    for (const GameObject* a = &o; a; a = a->parent()) {
+        beyondCanvas = beyondCanvas || a->drawsBeyondCanvas;
+        if (a != &o && a->clipsChildren && !a->ScreenRect().Contains(p)) return false;
+    }
+    // What is drawn only on the canvas is pressed only there.
+    return beyondCanvas || o.scene().root().ScreenRect().Contains(p);
 }
 }  // namespace
 

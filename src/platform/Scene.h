@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -13,6 +14,7 @@
 class AnimationPlayer;
 class Button;
 class ScrollView;
+class TriggerArea;
 
 // The size of the device screen the game is shown on, for the fitting components.
 struct ScreenMetrics {
@@ -20,6 +22,10 @@ struct ScreenMetrics {
     float heightPixels = 960.0f;
     Rect safeArea{0, 0, 540.0f, 960.0f};  // in screen pixels, origin lower-left
     float AspectRatio() const { return widthPixels / heightPixels; }
+    // The canvas the screen is laid out on, in reference units: 720 wide and as tall as the
+    // screen's shape makes it, kept within 1280..1800. A screen wider or taller than that
+    // range shows the canvas centred, with the backdrop around it.
+    Vec2 CanvasSize() const;
 };
 
 // One screen: the tree of objects, the frame loop, the game clock, routines and timers.
@@ -34,6 +40,7 @@ public:
     GameObject& Create(const std::string& name, GameObject* parent = nullptr,
                        const LayoutRect& rect = {});
     GameObject& root() { return *root_; }
+    const GameObject& root() const { return *root_; }
 
     // Look-ups. `Find` finds an object active in the hierarchy, like a player would see it;
     // `FindAny` also finds inactive ones. A name "A/B" means B somewhere below A.
@@ -123,6 +130,8 @@ private:
     void RunRoutines();
     void RunTimers();
     void FinishDestroys();
+    // Tells the objects whose trigger areas began to overlap in this frame.
+    void RunTriggers();
     void DestroyNow(GameObject& object);
     void Wake(Component& c);
 
@@ -162,4 +171,11 @@ private:
     Vec2 lastPointer_{};
     bool dragging_ = false;
     int phraseRevision_ = 0;
+    // Pairs of trigger areas overlapping at the end of the last frame.
+    std::vector<std::pair<const GameObject*, const GameObject*>> touching_;
+    // The objects with a trigger area (its first), in tree order; and the kept buffers of
+    // each frame's check.
+    std::vector<std::pair<GameObject*, TriggerArea*>> triggers_;
+    std::vector<std::pair<const GameObject*, const TriggerArea*>> areas_;
+    std::vector<std::pair<const GameObject*, const GameObject*>> nowTouching_, entered_;
 };

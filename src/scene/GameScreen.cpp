@@ -12,7 +12,12 @@
 #include "scene/MenuScreen.h"
 #include "scene/OfflineBonusScreen.h"
 #include "scene/PersistenceScreen.h"
+#include "scene/ScreenFitScreen.h"
 #include "scene/ShowcaseScreen.h"
+#include "scene/WalkersScreen.h"
+#include "scene/PresentsScreen.h"
+#include "scene/ShowcaseScreen.h"
+#include "scene/TutorialScreen.h"
 
 namespace {
 
@@ -36,8 +41,13 @@ constexpr ScreenPiece kPieces[] = {
     {"achievements", &AchievementsScreen::Author, &AchievementsScreen::Wire},
     {"bonus shop", &BonusShopScreen::Author, &BonusShopScreen::Wire},
     {"offline bonus", &OfflineBonusScreen::Author, &OfflineBonusScreen::Wire},
+    {"presents", &PresentsScreen::Author, &PresentsScreen::Wire},
+    // Over the windows above: a first start shows it before anything.
+    {"tutorial", &TutorialScreen::Author, &TutorialScreen::Wire},
     // After the rewards: its Wire brings the video above the windows they bring forward.
     {"ads", &AdsScreen::Author, &AdsScreen::Wire},
+    {"walkers", &WalkersScreen::Author, &WalkersScreen::Wire},
+    {"screen fit", &ScreenFitScreen::Author, &ScreenFitScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},
 };
 

@@ -12,9 +12,14 @@ class BonusPicSpriteChanger;
 class Button;
 class ButtonShop;
 class Cat1;
+class CatWalker;
 class Clicker;
 class DonatShop;
 class GameObject;
+class PresentClick;
+class PresentEveryTenMin;
+class PresentMoneyBonus;
+class RateUsWindow;
 class RealAchievHolder;
 class RealAhievBtuuons;
 class SaveLoadCommon;
@@ -23,6 +28,7 @@ class ShopButtons;
 class ShopPanel;
 class ShopPanelButUpdate;
 class ShopPanelButtonsActive;
+class TutorialMain;
 
 struct GameScreenOptions {
     SaveStoreKind store = SaveStoreKind::File;
@@ -92,6 +98,21 @@ struct AchievementsRefs {
     std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
 };
 
+struct PresentsRefs {
+    PresentEveryTenMin* scheduler = nullptr;  // on "Presents" in the logic layer
+    GameObject* icon = nullptr;               // "PresentIcon"
+    PresentClick* iconScript = nullptr;
+    GameObject* presentWindow = nullptr;      // "PresentWindow"
+    PresentMoneyBonus* present = nullptr;
+    GameObject* rateWindow = nullptr;         // "RateWindow"
+    RateUsWindow* rate = nullptr;
+};
+
+struct TutorialRefs {
+    GameObject* root = nullptr;  // "Tutorial", which takes the taps
+    TutorialMain* tutorial = nullptr;
+};
+
 struct BonusShopRefs {
     GameObject* shopObject = nullptr;        // "BonusShop", in the bonus-shop panel
     DonatShop* shop = nullptr;
@@ -110,6 +131,11 @@ struct AdsRefs {
     ADManager* manager = nullptr;         // on the economy core's object
     GameObject* interstitial = nullptr;   // carries ADItestinal
     GameObject* overlay = nullptr;        // "AdOverlay", the stand-in's video
+};
+
+struct WalkersRefs {
+    GameObject* catWalkerObject = nullptr;  // "CatWalker", the spawner
+    CatWalker* catWalker = nullptr;
 };
 
 struct PersistenceRefs {
@@ -135,6 +161,9 @@ struct ScreenBuild {
     AchievementsRefs achievements;
     BonusShopRefs bonusShop;
     OfflineBonusRefs offlineBonus;
+    PresentsRefs presents;
+    TutorialRefs tutorial;
     AdsRefs ads;
+    WalkersRefs walkers;
     PersistenceRefs persistence;
 };

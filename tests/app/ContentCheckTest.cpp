@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
               "pictures/cat_16_portrait.svg", "missing or unreadable"},
         Fault{"truncated picture",
               [](const fs::path& c) {
-                  Write(c / "pictures/backdrop.svg", ReadTextFile((c / "pictures/backdrop.svg").string())->substr(0, 200));
+                  Write(c / "pictures/big_cat.svg", ReadTextFile((c / "pictures/big_cat.svg").string())->substr(0, 200));
               },
-              {}, "pictures/backdrop.svg", "cut short (it does not end with </svg>)"},
+              {}, "pictures/big_cat.svg", "cut short (it does not end with </svg>)"},
         Fault{"English without texts", [](const fs::path& c) { Write(c / "lang/English.json", "{}"); }, {},
               "lang/English.json", "no text for the phrase key"},
         Fault{"empty English", [](const fs::path& c) { Write(c / "lang/English.json", ""); }, {}, "lang/English.json",

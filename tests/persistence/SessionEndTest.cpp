@@ -89,6 +89,11 @@ TEST_P(SessionStopTest, APoliteStopSavesThePlayAndExitsCleanly) {
         env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
     }
     ScratchDirectory dir;
+    // A player past the tutorial, whose save holds no taps yet.
+    std::filesystem::create_directories(dir / "data");
+    SaveToFile record;
+    record.allTutIsCompl = 1;
+    WriteTextFileAtomically(dir / "data/Save.json", SaveToJson(record));
     const std::string script = dir / "s.txt";
     WriteTextFileAtomically(script, "click BigButton\nclick BigButton\nprint BalanceLabel\nwait 2000000\n");
     std::vector<std::string> args{"--data-dir", dir / "data", "--script", script, "--frame-time", "0.0001"};

@@ -58,38 +58,50 @@ TTF_Font* TextCache::FontAt(FontFace face, bool bold, int size) {
     return it->second.font;
 }
 
-int TextCache::FittingSize(const Key& key) {
-    int size = key.pixelSize;
+TextCache::Fit TextCache::FittingSize(const Key& key) {
+    Fit fit{key.pixelSize, key.wrapWidth};
     // A wrapped text or one of several lines is fitted after rendering instead (below).
-    if (key.fitWidth <= 0 || key.wrapWidth > 0 || key.text.find('\n') != std::string::npos) return size;
-    for (int attempt = 0; attempt < 4 && size > 1; ++attempt) {
-        TTF_Font* font = FontAt(key.font, key.bold, size);
+    if (key.fitWidth <= 0 || key.wrapWidth > 0 || key.text.find('\n') != std::string::npos) return fit;
+    for (int attempt = 0; attempt < 5 && fit.size > 1; ++attempt) {
+        TTF_Font* font = FontAt(key.font, key.bold, fit.size);
         int w = 0, h = 0;
         if (!font || TTF_SizeUTF8(font, key.text.c_str(), &w, &h) != 0 || w <= key.fitWidth) break;
-        const int smaller = std::max(1, static_cast<int>(std::floor(size * static_cast<float>(key.fitWidth) / w)));
-        if (smaller >= size) break;
-        size = smaller;
+        const int smaller = std::max(1, static_cast<int>(std::floor(fit.size * static_cast<float>(key.fitWidth) / w)));
+        if (key.minPixelSize > 0 && smaller < key.minPixelSize) {
+            // At the smallest size allowed it takes more lines instead.
+            fit.size = std::min(fit.size, key.minPixelSize);
+            fit.wrapWidth = key.fitWidth;
+            break;
+        }
+        if (smaller >= fit.size) break;
+        fit.size = smaller;
     }
-    return size;
+    return fit;
 }
 
 bool TextCache::Render(const Key& key, Text& out) {
     const SDL_Color white{255, 255, 255, 255};
-    int size = FittingSize(key);
+    auto [size, wrapWidth] = FittingSize(key);
     SDL_Surface* surface = nullptr;
-    // Too wide for its rectangle: render smaller rather than let it spill or blur. A single
-    // line was measured to fit already, so this renders it once.
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    // Too wide for its rectangle: render smaller rather than let it spill or blur; at the
+    // smallest size allowed, take more lines instead. A single line was measured to fit
+    // already, so this renders it once.
+    for (int attempt = 0; attempt < 5; ++attempt) {
         TTF_Font* font = FontAt(key.font, key.bold, size);
         if (!font) break;
         TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                       : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_CENTER);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, key.wrapWidth);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, wrapWidth);
         if (surface) ++renders_;
-        if (!surface || key.fitWidth <= 0 || surface->w <= key.fitWidth || size <= 1) break;
-        const int smaller = std::max(1, static_cast<int>(std::floor(size * static_cast<float>(key.fitWidth) / surface->w)));
-        if (smaller >= size) break;
+        if (!surface || key.fitWidth <= 0 || surface->w <= key.fitWidth || size <= 1 || wrapWidth > 0) break;
+        int smaller = std::max(1, static_cast<int>(std::floor(size * static_cast<float>(key.fitWidth) / surface->w)));
+        if (key.minPixelSize > 0 && smaller < key.minPixelSize) {
+            smaller = std::min(size, key.minPixelSize);
+            wrapWidth = key.fitWidth;
+        } else if (smaller >= size) {
+            break;
+        }
         SDL_FreeSurface(surface);
         surface = nullptr;
         size = smaller;
@@ -105,21 +117,23 @@ bool TextCache::Render(const Key& key, Text& out) {
     return out.texture != nullptr;
 }
 
-const TextCache::Text* TextCache::Get(const Label& label, int pixelSize, int wrapWidth, int fitWidth) {
+const TextCache::Text* TextCache::Get(const Label& label, int pixelSize, int wrapWidth, int fitWidth,
+                                      int minPixelSize) {
     if (label.text.empty() || pixelSize < 1) return nullptr;
     const int size = std::min(pixelSize, kMaxPixelSize);
     const int wrap = label.wrap ? std::max(1, wrapWidth) : 0;
     const int fit = label.wrap ? 0 : std::max(0, fitWidth);
+    const int least = std::clamp(minPixelSize, 0, size);
     Entry& e = entries_[&label];
     e.lastUsed = frame_;
     // Compared in place: a label drawn unchanged costs no copy of its text.
     const Key& k = e.key;
     if (e.text.texture && k.text == label.text && k.font == label.font && k.bold == label.bold &&
         k.shadow == label.shadow && k.align == label.align && k.pixelSize == size && k.wrapWidth == wrap &&
-        k.fitWidth == fit)
+        k.fitWidth == fit && k.minPixelSize == least)
         return &e.text;
     Release(e);
-    e.key = Key{label.text, label.font, label.bold, label.shadow, label.align, size, wrap, fit};
+    e.key = Key{label.text, label.font, label.bold, label.shadow, label.align, size, wrap, fit, least};
     if (!Render(e.key, e.text)) return nullptr;
     return &e.text;
 }

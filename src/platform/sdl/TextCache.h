@@ -34,9 +34,10 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // The label's text at `pixelSize`, wrapped at `wrapWidth` pixels when the label wraps,
-    // and made smaller when it would be wider than `fitWidth` pixels (0: no limit).
+    // and made smaller when it would be wider than `fitWidth` pixels (0: no limit), though
+    // not below `minPixelSize`: there it breaks onto more lines instead (0: no floor).
     // nullptr for an empty text.
-    const Text* Get(const Label& label, int pixelSize, int wrapWidth, int fitWidth);
+    const Text* Get(const Label& label, int pixelSize, int wrapWidth, int fitWidth, int minPixelSize = 0);
 
     // Called once per drawn frame: forgets labels that have not been drawn for a while.
     void EndFrame();
@@ -54,6 +55,7 @@ private:
         int pixelSize = 0;
         int wrapWidth = 0;
         int fitWidth = 0;
+        int minPixelSize = 0;
         bool operator==(const Key&) const = default;
     };
     struct Entry {
@@ -63,8 +65,13 @@ private:
     };
     void Release(Entry& e);
     bool Render(const Key& key, Text& out);
-    // The size at which `key`'s text fits its width, measured without rendering.
-    int FittingSize(const Key& key);
+    // The size (and, at the smallest size allowed, the wrapping) at which `key`'s text fits
+    // its width, measured without rendering.
+    struct Fit {
+        int size;
+        int wrapWidth;
+    };
+    Fit FittingSize(const Key& key);
     // The face at a pixel size, opened on first use; nullptr while the CJK face is still
     // on its way. Throws std::runtime_error naming a file that cannot be opened.
     TTF_Font* FontAt(FontFace face, bool bold, int size);
