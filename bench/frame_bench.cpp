@@ -180,7 +180,7 @@ struct Game {
     Game() {
         fs::create_directories(data);
         std::ofstream(data / "Save.json")
-            << R"({"glbScore":5000.25,"allClicks":42,"dpsPerClickMain":1.0,)"
+            << R"({"allTutIsCompl":1,"glbScore":5000.25,"allClicks":42,"dpsPerClickMain":1.0,)"
                R"("levelCat":[10,5,2,0,0,0,0,0,0,0,0,0,0,0,0,0],"date":[2026,3,1,10,0]})";
         translations = std::make_unique<TranslationTable>(content + "/lang", "", "English");
         cats = LoadCatCatalog(content + "/cats.json");

@@ -85,8 +85,10 @@ Vec2 GameObject::WorldPosition() const {
 
 void GameObject::SetWorldPosition(Vec2 units) {
     if (!parent_) return;
-    const Vec2 now = WorldPosition();
+    // The parent's layout once, and this object's from it, as Layout() would work it out.
     const ResolvedLayout parentLayout = parent_->Layout();
+    const Vec2 pivot = ResolveChildLayout(parentLayout, rect).ScreenPivot();
+    const Vec2 now{pivot.x / kPixelsPerUnit, pivot.y / kPixelsPerUnit};
     const float sx = parentLayout.scale.x != 0.0f ? parentLayout.scale.x : 1.0f;
     const float sy = parentLayout.scale.y != 0.0f ? parentLayout.scale.y : 1.0f;
     rect.localPosition.x += (units.x - now.x) * kPixelsPerUnit / sx;

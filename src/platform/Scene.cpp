@@ -260,18 +260,17 @@ void Scene::RunTriggers() {
     // The areas as the frame's code and clips left them, in tree order.
     areas_.clear();
     for (const auto& [o, area] : triggers_)
-        if (o->activeInHierarchy() && area->enabled) areas_.emplace_back(o, area);
+        if (o->activeInHierarchy() && area->enabled) areas_.push_back({o, area->group, o->ScreenRect()});
     if (areas_.empty() && touching_.empty()) return;
     nowTouching_.clear();
     entered_.clear();
     for (size_t i = 0; i < areas_.size(); ++i) {
-        const Rect a = areas_[i].first->ScreenRect();
         for (size_t j = i + 1; j < areas_.size(); ++j) {
-            const int groupA = areas_[i].second->group;
-            if (groupA != 0 && groupA == areas_[j].second->group) continue;
-            if (!Overlap(a, areas_[j].first->ScreenRect())) continue;
-            const GameObject* oi = areas_[i].first;
-            const GameObject* oj = areas_[j].first;
+            const int groupA = areas_[i].group;
+            if (groupA != 0 && groupA == areas_[j].group) continue;
+            if (!Overlap(areas_[i].rect, areas_[j].rect)) continue;
+            const GameObject* oi = areas_[i].object;
+            const GameObject* oj = areas_[j].object;
             // Ordered by address, so a pair stays the same pair whatever the tree order.
             const std::pair<const GameObject*, const GameObject*> pair =
                 oi < oj ? std::make_pair(oi, oj) : std::make_pair(oj, oi);

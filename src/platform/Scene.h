@@ -176,6 +176,11 @@ private:
     // The objects with a trigger area (its first), in tree order; and the kept buffers of
     // each frame's check.
     std::vector<std::pair<GameObject*, TriggerArea*>> triggers_;
-    std::vector<std::pair<const GameObject*, const TriggerArea*>> areas_;
+    struct AreaNow {
+        const GameObject* object;
+        int group;
+        Rect rect;  // on the screen, worked out once a frame
+    };
+    std::vector<AreaNow> areas_;
     std::vector<std::pair<const GameObject*, const GameObject*>> nowTouching_, entered_;
 };
