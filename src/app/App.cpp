@@ -7,11 +7,14 @@
 #include <random>
 #include <thread>
 
+#include "app/FramePacing.h"
+#include "app/ReminderDelivery.h"
 #include "app/ScriptRunner.h"
 #include "core/CatCatalog.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/FileNotificationService.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlSession.h"
@@ -20,8 +23,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-// A window is drawn at most this often, also while a script runs frames faster.
-constexpr auto kFrameInterval = std::chrono::microseconds(16667);
 constexpr double kMaxFrameSeconds = 0.1;
 
 const char* kNoDisplay =
@@ -40,7 +41,8 @@ public:
         }
         scene_.Frame(dt);
         if (music_) music_->Follow(scene_);
-        if (windowed_ && Clock::now() - lastShown_ >= kFrameInterval) Show();
+        // A window is drawn at the game's frame rate at most, also while a script runs frames faster.
+        if (windowed_ && Clock::now() - lastShown_ >= FrameInterval(scene_.targetFrameRate())) Show();
     }
     void SaveScreenshot(const std::string& path) override {
         display_.Draw(scene_);
@@ -75,9 +77,10 @@ void PlayInteractively(Scene& scene, Display& display, MusicPlayer* music) {
         if (music) music->Follow(scene);
         display.Draw(scene);
         display.Present();
-        // Vsync may not hold the loop back (Xvfb has none): don't spin faster than 60 fps.
+        // Vsync may not hold the loop back (Xvfb has none): sleep out the rest of the frame.
+        const auto interval = FrameInterval(scene.targetFrameRate());
         const auto spent = Clock::now() - start;
-        if (spent < kFrameInterval) std::this_thread::sleep_for(kFrameInterval - spent);
+        if (spent < interval) std::this_thread::sleep_for(interval - spent);
     }
 }
 }  // namespace
@@ -104,15 +107,20 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     const std::string contentDir = FindContentDirectory(argv0);
     // A headless run is automation: it says which URL it was asked to open instead of
     // starting a browser on the machine, and reports that nothing was opened.
-    DesktopDevice device([headless = options.headless](const std::string& url) {
-        if (headless) {
-            std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
-            return false;
-        }
-        return OpenUrlWithSystem(url.c_str());
-    });
+    // --lang plays one run as if the device were set to that language: it is current for the
+    // run (also when the save asks for the device language) and the kept choice stays as it is.
+    DesktopDevice device(
+        [headless = options.headless](const std::string& url) {
+            if (headless) {
+                std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
+                return false;
+            }
+            return OpenUrlWithSystem(url.c_str());
+        },
+        options.language);
     TranslationTable translations(contentDir + "/lang", dataDir + "/language.txt", device.Language());
     if (options.language) translations.SetCurrentLanguage(*options.language);
+    FileNotificationService reminders(ReminderSchedulePath(dataDir));
     const CatCatalog cats = LoadCatCatalog(contentDir + "/cats.json");
 
     SystemClock systemClock;
@@ -125,6 +133,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     services.random = &random;
     services.device = &device;
     services.translations = &translations;
+    services.notifications = &reminders;
     // No key-value store is handed in: the save component opens its database in the data
     // directory itself, when it uses one, and copes with a damaged one.
     services.dataDirectory = dataDir;

@@ -58,6 +58,11 @@ public:
     void ReportQuit();
     bool paused() const { return paused_; }
 
+    // The frame rate the game asks for, in frames per second (0: the platform's own). The
+    // desktop loop never draws faster than the display refreshes, whatever is asked.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int targetFrameRate() const { return targetFrameRate_; }
+
     Input& input() { return input_; }
     const Services& services() const { return services_; }
     ScreenMetrics& metrics() { return metrics_; }
@@ -134,4 +139,5 @@ private:
     Vec2 lastPointer_{};
     bool dragging_ = false;
     int phraseRevision_ = 0;
+    int targetFrameRate_ = 0;
 };

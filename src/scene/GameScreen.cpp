@@ -5,8 +5,10 @@
 #include "platform/AnimationPlayer.h"
 #include "scene/CatShopScreen.h"
 #include "scene/EconomyScreen.h"
+#include "scene/LanguageScreen.h"
 #include "scene/MenuScreen.h"
 #include "scene/PersistenceScreen.h"
+#include "scene/ReminderScreen.h"
 #include "scene/ShowcaseScreen.h"
 
 namespace {
@@ -27,6 +29,8 @@ constexpr ScreenPiece kPieces[] = {
     {"menu", &MenuScreen::Author, &MenuScreen::Wire},
     {"cat shop", &CatShopScreen::Author, &CatShopScreen::Wire},
     {"showcase", &ShowcaseScreen::Author, &ShowcaseScreen::Wire},
+    {"languages", &LanguageScreen::Author, &LanguageScreen::Wire},
+    {"reminders", &ReminderScreen::Author, &ReminderScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},
 };
 

@@ -11,6 +11,9 @@ class ButtonShop;
 class Cat1;
 class Clicker;
 class GameObject;
+class KRLangChang;
+class LocaleChanger;
+class Notification;
 class SaveLoadCommon;
 class Scene;
 class ShopButtons;
@@ -75,6 +78,16 @@ struct ShowcaseRefs {
     BonusPicSpriteChanger* changer = nullptr;
 };
 
+struct LanguageRefs {
+    LocaleChanger* localeChanger = nullptr;  // on "LocaleChanger"
+    KRLangChang* fonts = nullptr;            // on "KRLangChang"
+    Button* button = nullptr;                // "LanguageButton"
+};
+
+struct ReminderRefs {
+    Notification* notification = nullptr;  // on "Notification"
+};
+
 struct PersistenceRefs {
     GameObject* saveObject = nullptr;  // "SaveLoad"
     SaveLoadCommon* save = nullptr;
@@ -94,5 +107,7 @@ struct ScreenBuild {
     MenuRefs menu;
     CatShopRefs catShop;
     ShowcaseRefs showcase;
+    LanguageRefs language;
+    ReminderRefs reminders;
     PersistenceRefs persistence;
 };

@@ -1,0 +1,48 @@
+// The language button: a globe under the music toggle with the current language's own name
+// below it. A press steps the cycle, then refreshes the composed texts and the fonts, which
+// both read the new language.
+#include "scene/LanguageScreen.h"
+
+#include "localization/KRLangChang.h"
+#include "localization/LocaleChanger.h"
+#include "scene/Authoring.h"
+#include "scene/ScreenBuild.h"
+
+using namespace authoring;
+
+void LanguageScreen::Author(ScreenBuild& build) {
+    Scene& scene = build.scene;
+    LanguageRefs& refs = build.language;
+
+    // The cycle and the fonts live in the logic layer after the economy core: the core applies
+    // the device language at its start, and both read the language at theirs.
+    const LayoutRect none = LayoutRect::At({0, 0}, {0, 0}, {0, 0});
+    refs.localeChanger = &scene.Create("LocaleChanger", build.layers.logic, none).AddComponent<LocaleChanger>();
+    refs.fonts = &scene.Create("KRLangChang", build.layers.logic, none).AddComponent<KRLangChang>();
+
+    GameObject& knob = Panel(scene, "LanguageButton", build.layers.hud,
+                             LayoutRect::At({1.0f, 1.0f}, {-22.0f, -148.0f}, {92.0f, 92.0f}, {1.0f, 1.0f}),
+                             style::kPanel, style::kPanelEdge, 46.0f, 4.0f);
+    Picture(scene, "LanguageIcon", &knob, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {72.0f, 72.0f}), "language.svg");
+    Button& button = knob.AddComponent<Button>();
+    button.pressedTint = {0.92f, 0.90f, 0.88f, 1};
+
+    // The caption hangs below the knob on a small pill of its own.
+    GameObject& tag = Panel(scene, "LanguageTag", &knob,
+                            LayoutRect::At({0.5f, 0.0f}, {0.0f, -6.0f}, {132.0f, 36.0f}, {0.5f, 1.0f}),
+                            Color{1, 1, 1, 0.88f}, {0, 0, 0, 0}, 18.0f);
+    PhraseLabel(scene, "LanguageButtonCaption", &tag, LayoutRect::At({0.5f, 0.5f}, {0, 1}, {120.0f, 30.0f}),
+                "LanguageName", 22.0f, style::kText, true);
+
+    refs.button = &button;
+}
+
+void LanguageScreen::Wire(ScreenBuild& build) {
+    // The press steps the cycle first; the refreshes after it read the new language.
+    LocaleChanger* changer = build.language.localeChanger;
+    KRLangChang* fonts = build.language.fonts;
+    build.language.button->onClick.push_back([changer, fonts] {
+        changer->LocaleChange();
+        fonts->LangChanger();
+    });
+}
