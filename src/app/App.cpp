@@ -94,6 +94,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     Script script;
     if (options.script) script = LoadScript(*options.script);
 
+    const std::string dataDir = PrepareDataDirectory(options.dataDir);
     const FontSet fonts = FindFonts();
     std::unique_ptr<SdlSession> sdl;
     try {
@@ -103,7 +104,6 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
         return 1;
     }
 
-    const std::string dataDir = PrepareDataDirectory(options.dataDir);
     const std::string contentDir = FindContentDirectory(argv0);
     // A headless run is automation: it says which URL it was asked to open instead of
     // starting a browser on the machine, and reports that nothing was opened.

@@ -54,9 +54,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             option = option.substr(0, eq);
         }
         auto value = [&]() -> std::string {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 >= args.size()) throw CommandLineError(option + " needs a value");
-            return args[++i];
+            std::string v;
+            if (inlineValue) {
+                v = *inlineValue;
+            } else {
+                if (i + 1 >= args.size()) throw CommandLineError(option + " needs a value");
+                v = args[++i];
+            }
+            // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+            if (v.rfind("--", 0) == 0)
+                throw CommandLineError(option + " needs a value, not the option '" + v + "'");
+            return v;
         };
         auto flag = [&] {
             if (inlineValue) throw CommandLineError(option + " takes no value");
@@ -167,16 +175,23 @@ std::string HelpText() {
            "Script commands, one a line (blank lines and lines starting with # are skipped):\n"
            "  click NAME              press and release the centre of the active object NAME\n"
            "                          (or A/B: B somewhere below A), then run one frame; an\n"
-           "                          error if the press would not reach its button\n"
+           "                          error if the press would not reach its button; an object\n"
+           "                          in a scrolled list is scrolled into view first\n"
            "  tap X Y                 press and release at reference point X Y (720x1280,\n"
            "                          X from the left, Y from the bottom), then one frame\n"
+           "  drag X1 Y1 X2 Y2 [S]    press at X1 Y1, move to X2 Y2 over S seconds (default\n"
+           "                          0.25), release, then one frame\n"
+           "  scroll NAME POSITION    set the scroll view NAME to POSITION (0 bottom, 1 top),\n"
+           "                          then run one frame\n"
            "  frames N                run N frames\n"
            "  wait SECONDS            run frames until SECONDS of game time have passed\n"
            "  key back                press the back key, then run one frame\n"
            "  pause | resume          report the application pausing or resuming\n"
            "  quit                    report quit (the game saves) and exit\n"
            "  print NAME              print the text of NAME's label (or of the first label\n"
-           "                          below it)\n"
+           "                          below it), shown or not\n"
+           "  shown NAME              print \"shown\" when NAME is on screen (active, under no\n"
+           "                          disabled drawing layer), else \"hidden\"\n"
            "  screenshot FILE.png     write what the screen shows\n"
            "The end of the script acts as quit. While a script runs, window focus does not\n"
            "pause the game; the script's pause and resume do.\n"

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -9,11 +10,15 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "platform/ScrollView.h"
 #include "platform/TextFile.h"
 
 namespace {
 // `wait` beyond this is surely a typo, and would run for hours.
 constexpr double kMaxWaitSeconds = 30.0 * 24 * 3600;
+// A drag without a duration takes about as long as a quick swipe of a finger.
+constexpr double kDefaultDragSeconds = 0.25;
+constexpr double kMaxDragSeconds = 60.0;
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -27,6 +32,22 @@ bool ParseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+// A person scrolls a list until the row they want is in view before they press it; a script
+// click does the same for an object inside a scroll view.
+void ScrollIntoView(GameObject& object) {
+    for (GameObject* a = object.parent(); a; a = a->parent()) {
+        ScrollView* view = a->GetComponent<ScrollView>();
+        if (!view) continue;
+        const Rect viewport = a->ScreenRect();
+        const Rect target = object.ScreenRect();
+        const float inset = std::min(target.h * 0.5f, viewport.h * 0.5f);
+        const float centre = target.Center().y;
+        if (centre >= viewport.y + inset && centre <= viewport.y + viewport.h - inset) continue;
+        const float scale = a->Layout().scale.y;
+        if (scale > 0.0f) view->ScrollBy((viewport.Center().y - centre) / scale);
+    }
 }
 
 std::string Describe(Vec2 p) {
@@ -65,11 +86,34 @@ Script ParseScript(const std::string& text, const std::string& fileName) {
             if (!args.empty()) fail(word + " takes no argument");
             c.kind = kind;
         };
-        if (word == "click" || word == "print") {
+        if (word == "click" || word == "print" || word == "shown") {
             // The rest of the line is the name, so names with spaces work.
             if (rest.empty()) fail(word + " needs an object name");
-            c.kind = word == "click" ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Print;
+            c.kind = word == "click"   ? ScriptCommand::Kind::Click
+                     : word == "print" ? ScriptCommand::Kind::Print
+                                       : ScriptCommand::Kind::Shown;
             c.argument = rest;
+        } else if (word == "scroll") {
+            // The last word is the position; the name before it may hold spaces.
+            const auto cut = rest.find_last_of(" \t");
+            double position = -1;
+            if (cut == std::string::npos || !ParseNumber(rest.substr(cut + 1), position) || position < 0 ||
+                position > 1)
+                fail("scroll needs an object name and a position from 0 (bottom) to 1 (top)");
+            c.kind = ScriptCommand::Kind::Scroll;
+            c.argument = Trim(rest.substr(0, cut));
+            c.position = position;
+        } else if (word == "drag") {
+            double v[5] = {0, 0, 0, 0, kDefaultDragSeconds};
+            bool ok = args.size() == 4 || args.size() == 5;
+            for (size_t k = 0; ok && k < args.size(); ++k) ok = ParseNumber(args[k], v[k]);
+            if (!ok || v[4] <= 0 || v[4] > kMaxDragSeconds)
+                fail("drag needs X1 Y1 X2 Y2 in reference pixels (Y from the bottom) and optionally "
+                     "the seconds it takes, more than 0 and at most 60");
+            c.kind = ScriptCommand::Kind::Drag;
+            c.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+            c.endPoint = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+            c.seconds = v[4];
         } else if (word == "tap") {
             double x = 0, y = 0;
             if (args.size() != 2 || !ParseNumber(args[0], x) || !ParseNumber(args[1], y))
@@ -106,7 +150,8 @@ Script ParseScript(const std::string& text, const std::string& fileName) {
             c.argument = rest;
         } else {
             fail("unknown command '" + word +
-                 "' (commands: click, tap, frames, wait, key back, pause, resume, quit, print, screenshot)");
+                 "' (commands: click, tap, drag, scroll, frames, wait, key back, pause, resume, quit, "
+                 "print, shown, screenshot)");
         }
         script.commands.push_back(c);
     }
@@ -138,7 +183,8 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
     using Kind = ScriptCommand::Kind;
     // A paused game runs no frame, so a press or a key would wait and land after `resume`,
     // long after the line that asked for it: refuse it here instead.
-    if (scene_.paused() && (c.kind == Kind::Click || c.kind == Kind::Tap || c.kind == Kind::KeyBack))
+    if (scene_.paused() && (c.kind == Kind::Click || c.kind == Kind::Tap || c.kind == Kind::Drag ||
+                            c.kind == Kind::Scroll || c.kind == Kind::KeyBack))
         throw ScriptError(file, c.line, "the game is paused; no press or key reaches it until resume");
     switch (c.kind) {
         case Kind::Click:
@@ -148,6 +194,12 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
             scene_.input().QueuePointer({PointerEvent::Kind::Down, c.point});
             scene_.input().QueuePointer({PointerEvent::Kind::Up, c.point});
             Frames(1);
+            break;
+        case Kind::Drag:
+            Drag(c);
+            break;
+        case Kind::Scroll:
+            Scroll(c, file);
             break;
         case Kind::Frames:
             Frames(c.frames);
@@ -174,6 +226,9 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
         case Kind::Print:
             Print(c, file);
             break;
+        case Kind::Shown:
+            Shown(c, file);
+            break;
         case Kind::Screenshot:
             try {
                 host_.SaveScreenshot(c.argument);
@@ -193,6 +248,7 @@ void ScriptRunner::Click(const ScriptCommand& c, const std::string& file) {
     Button* button = object->GetComponent<Button>();
     if (!button) fail("the object has no button");
     if (!scene_.IsDrawn(*object)) fail("the object is hidden by a disabled drawing layer");
+    ScrollIntoView(*object);
     const Vec2 centre = object->ScreenRect().Center();
     Button* reached = scene_.HitTest(centre);
     if (reached != button) {
@@ -217,4 +273,37 @@ void ScriptRunner::Print(const ScriptCommand& c, const std::string& file) {
     for (char& ch : text)
         if (ch == '\n' || ch == '\r') ch = ' ';
     out_ << text << '\n' << std::flush;
+}
+
+void ScriptRunner::Drag(const ScriptCommand& c) {
+    // A press, one move a frame along the line, and a release: the real input path, so a
+    // drag over a list scrolls it as a finger would.
+    const std::int64_t steps = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(c.seconds / frameTime_ - 1e-6)));
+    scene_.input().QueuePointer({PointerEvent::Kind::Down, c.point});
+    for (std::int64_t i = 1; i <= steps && !host_.CloseRequested(); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const Vec2 at{c.point.x + (c.endPoint.x - c.point.x) * t, c.point.y + (c.endPoint.y - c.point.y) * t};
+        scene_.input().QueuePointer({PointerEvent::Kind::Move, at});
+        host_.RunFrame(frameTime_);
+    }
+    scene_.input().QueuePointer({PointerEvent::Kind::Up, c.endPoint});
+    Frames(1);
+}
+
+void ScriptRunner::Scroll(const ScriptCommand& c, const std::string& file) {
+    auto fail = [&](const std::string& why) { throw ScriptError(file, c.line, "scroll " + c.argument + ": " + why); };
+    GameObject* object = scene_.Find(c.argument);
+    if (!object) fail(scene_.FindAny(c.argument) ? "the object is not active" : "no such object");
+    ScrollView* view = object->GetComponent<ScrollView>();
+    if (!view) fail("the object is no scroll view");
+    view->verticalPosition = static_cast<float>(c.position);
+    view->LateApply();
+    Frames(1);
+}
+
+void ScriptRunner::Shown(const ScriptCommand& c, const std::string& file) {
+    GameObject* object = scene_.Find(c.argument);
+    if (!object) object = scene_.FindAny(c.argument);
+    if (!object) throw ScriptError(file, c.line, "shown " + c.argument + ": no such object");
+    out_ << (scene_.IsDrawn(*object) ? "shown" : "hidden") << '\n' << std::flush;
 }

@@ -11,13 +11,15 @@ class Scene;
 
 // One line of a script.
 struct ScriptCommand {
-    enum class Kind { Click, Tap, Frames, Wait, KeyBack, Pause, Resume, Quit, Print, Screenshot };
+    enum class Kind { Click, Tap, Drag, Scroll, Frames, Wait, KeyBack, Pause, Resume, Quit, Print, Shown, Screenshot };
     Kind kind = Kind::Quit;
     int line = 0;
     std::string argument;  // object name or file name
-    Vec2 point{};          // tap, reference coordinates (y from the bottom)
+    Vec2 point{};          // tap and the start of a drag, reference coordinates (y from the bottom)
+    Vec2 endPoint{};       // the end of a drag
     std::int64_t frames = 0;
-    double seconds = 0.0;
+    double seconds = 0.0;  // wait, drag
+    double position = 0.0; // scroll: 0 bottom .. 1 top
 };
 
 struct Script {
@@ -64,7 +66,10 @@ public:
 private:
     void Execute(const ScriptCommand& c, const std::string& file);
     void Click(const ScriptCommand& c, const std::string& file);
+    void Drag(const ScriptCommand& c);
+    void Scroll(const ScriptCommand& c, const std::string& file);
     void Print(const ScriptCommand& c, const std::string& file);
+    void Shown(const ScriptCommand& c, const std::string& file);
     void Frames(std::int64_t n);
 
     Scene& scene_;

@@ -1,6 +1,10 @@
 #include "platform/desktop/DesktopServices.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -79,6 +83,14 @@ std::string PrepareDataDirectory(const std::optional<std::string>& requested) {
     if (ec || !fs::is_directory(dir))
         throw std::runtime_error("cannot use data directory " + dir.string() + ": " +
                                  (ec ? ec.message() : "not a directory"));
+    // Found out now rather than at the first save, after a whole session of play.
+    const fs::path probe = dir / (".purrflux-write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error("cannot write in data directory " + dir.string() + ": " +
+                                 std::generic_category().message(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
     return dir.string();
 }
 
