@@ -257,8 +257,10 @@ int FileNotificationService::DeliverDue(const LocalDateTime& now, const ShowFunc
         std::vector<Entry*> due;
         for (auto& e : s.notifications)
             if (!e.delivered && SecondsBetween(e.notification.fireTime, now) >= 0) due.push_back(&e);
-        std::stable_sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {
-            return SecondsBetween(b->notification.fireTime, a->notification.fireTime) < 0;
+        // Oldest first; identifiers are unique, so the order is complete.
+        std::sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {
+            const std::int64_t later = SecondsBetween(a->notification.fireTime, b->notification.fireTime);
+            return later != 0 ? later > 0 : a->id < b->id;
         });
         for (Entry* e : due) {
             auto channel = std::find_if(s.channels.begin(), s.channels.end(),
