@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
 #include "localization/Languages.h"
 #include "platform/Button.h"
@@ -126,8 +127,12 @@ void Clicker::ClickOnButton() {
     glbScore = glbScore + dpsPerClick;  // the next income step caps it
     // The count stops at the largest int rather than overflowing (only an edited save gets there).
     if (allClicks < std::numeric_limits<int>::max()) allClicks = allClicks + 1;
-    // The six catnip tap counters of scriptPFCShopPan count down here once the catnip
-    // ladder exists.
+    if (AhievButtons* ladder = scriptPFCShopPan) {
+        for (int* taps : {&ladder->needTapsFor2Button, &ladder->needTapsFor3Button,
+                          &ladder->needTapsFor4Button, &ladder->needTapsFor5Button,
+                          &ladder->needTapsFor6Button, &ladder->needTapsFor7Button})
+            if (*taps > 0) *taps = *taps - 1;
+    }
 
     const std::string shown = "+" + nfi.Format(dpsPerClick);
     for (Label* label : dpsPerClickPrefText)

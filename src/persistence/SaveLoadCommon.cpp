@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "achievements/RealAchievHolder.h"
+#include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
 #include "core/Clicker.h"
 #include "platform/AudioSource.h"
@@ -21,6 +23,27 @@ namespace {
 constexpr int kMinSecondsAway = 180;
 constexpr int kMaxSecondsPaid = 7200;
 constexpr double kLargestDouble = std::numeric_limits<double>::max();
+
+// The record's getAchiev1 ... getAchiev46, visited with their numbers.
+template <class Record, class Visit>
+void ForEachAchievementFlag(Record& record, Visit&& visit) {
+    ForEachSaveField(record, [&](std::string_view key, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+            if (!key.starts_with("getAchiev")) return;
+            int number = 0;
+            for (char c : key.substr(9)) number = number * 10 + (c - '0');
+            visit(number, field);
+        }
+    });
+}
+
+void CopyAchievementFlags(const SaveToFile& from, std::array<int, RealAchievHolder::kAchievements>& to) {
+    ForEachAchievementFlag(from, [&](int number, const int& flag) { to[number - 1] = flag; });
+}
+
+void CopyAchievementFlags(const std::array<int, RealAchievHolder::kAchievements>& from, SaveToFile& to) {
+    ForEachAchievementFlag(to, [&](int number, int& flag) { flag = from[number - 1]; });
+}
 
 int ClampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
@@ -38,6 +61,8 @@ void SaveLoadCommon::Awake() {
     // The other subsystems' components are looked up once they are on the screen; until
     // then their saved values stay in `sv`.
     mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
+    if (ahievButtonsPan) ahievButtonsScript = ahievButtonsPan->GetComponent<AhievButtons>();
+    if (realAchievHolderPan) realAchievHolderScript = realAchievHolderPan->GetComponent<RealAchievHolder>();
     if (mainScript) {
         if (TranslationTable* table = scene().services().translations) {
             mainScript->localMoney = table->Text("MoneyLocale");
@@ -60,29 +85,9 @@ void SaveLoadCommon::LoadTheGame() {
     Report(loaded.report);
     // A refused record was checked as a whole before anything was written: nothing of it
     // is applied and the game starts as on a first run (or from the backup).
-    if (!loaded.record) {
-        newGame_ = true;
-        return;
-    }
+    if (!loaded.record) return;
     sv = std::move(*loaded.record);
     ApplyRecord();
-}
-
-// A new game's first save: the fields of components that are not on the screen yet take
-// the values those components start with, not the record's defaults. The record's default
-// for an achievement flag is 1, "claimed", and 0 taps would leave every catnip row waiting
-// for none, so saving the defaults would hand a new player all of both once they arrive.
-void SaveLoadCommon::FillNewGameFields() {
-    ForEachSaveField(sv, [](std::string_view key, auto& field) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)
-            if (key.starts_with("getAchiev")) field = 0;  // nothing claimed yet
-    });
-    sv.needTapsFor2Button = startingTapsNeeded[0];
-    sv.needTapsFor3Button = startingTapsNeeded[1];
-    sv.needTapsFor4Button = startingTapsNeeded[2];
-    sv.needTapsFor5Button = startingTapsNeeded[3];
-    sv.needTapsFor6Button = startingTapsNeeded[4];
-    sv.needTapsFor7Button = startingTapsNeeded[5];
 }
 
 void SaveLoadCommon::ApplyRecord() {
@@ -113,8 +118,27 @@ void SaveLoadCommon::ApplyRecord() {
         if (!sv.fourBonus.empty()) controlCat->fourBonus = sv.fourBonus[at];
         if (!sv.costCat.empty()) controlCat->costCat = sv.costCat[at];
     }
-    // The catnip flags and counters, the achievement flags and the bonus shop's counts stay
-    // in `sv` until their components are on the screen.
+    if (AhievButtons* ladder = ahievButtonsScript) {
+        ladder->secondBonusBought = sv.secondBonusBought;
+        ladder->thirdBonusUnlocked = sv.thirdBonusUnlocked;
+        ladder->thirdBonusBought = sv.thirdBonusBought;
+        ladder->fourBonusUnlocked = sv.fourBonusUnlocked;
+        ladder->fourBonusBought = sv.fourBonusBought;
+        ladder->fiveBonusUnlocked = sv.fiveBonusUnlocked;
+        ladder->fiveBonusBought = sv.fiveBonusBought;
+        ladder->sixBonusUnlocked = sv.sixBonusUnlocked;
+        ladder->sixBonusBought = sv.sixBonusBought;
+        ladder->sevenBonusUnlocked = sv.sevenBonusUnlocked;
+        ladder->sevenBonusBought = sv.sevenBonusBought;
+        ladder->needTapsFor2Button = sv.needTapsFor2Button;
+        ladder->needTapsFor3Button = sv.needTapsFor3Button;
+        ladder->needTapsFor4Button = sv.needTapsFor4Button;
+        ladder->needTapsFor5Button = sv.needTapsFor5Button;
+        ladder->needTapsFor6Button = sv.needTapsFor6Button;
+        ladder->needTapsFor7Button = sv.needTapsFor7Button;
+    }
+    if (realAchievHolderScript) CopyAchievementFlags(sv, realAchievHolderScript->getAchiev);
+    // The bonus shop's counts stay in `sv` until it is on the screen.
     if (mainScript) {
         mainScript->dpsPerClickMain = sv.dpsPerClickMain;
         mainScript->RealDpsCalc();
@@ -150,10 +174,6 @@ void SaveLoadCommon::ComputeOfflineBonus() {
 }
 
 void SaveLoadCommon::CollectRecord() {
-    if (newGame_) {
-        FillNewGameFields();
-        newGame_ = false;
-    }
     // rateUsWasPressedYes and allTutIsCompl keep their loaded values until their components exist.
     if (mainScript) {
         sv.musicIsOff = mainScript->musicIsOff;
@@ -198,10 +218,30 @@ void SaveLoadCommon::CollectRecord() {
         }
     }
 
-    // The catnip ladder and the achievement flags: kept as loaded. The bonus shop, which
-    // counts cats and upgrades as they are first bought, is not on the screen yet: its
-    // counts follow the cats meanwhile (never lowered, a level only grows and an upgrade
-    // is bought once), so its statistics are whole when it arrives.
+    if (const AhievButtons* ladder = ahievButtonsScript) {
+        sv.secondBonusBought = ladder->secondBonusBought;
+        sv.thirdBonusUnlocked = ladder->thirdBonusUnlocked;
+        sv.thirdBonusBought = ladder->thirdBonusBought;
+        sv.fourBonusUnlocked = ladder->fourBonusUnlocked;
+        sv.fourBonusBought = ladder->fourBonusBought;
+        sv.fiveBonusUnlocked = ladder->fiveBonusUnlocked;
+        sv.fiveBonusBought = ladder->fiveBonusBought;
+        sv.sixBonusUnlocked = ladder->sixBonusUnlocked;
+        sv.sixBonusBought = ladder->sixBonusBought;
+        sv.sevenBonusUnlocked = ladder->sevenBonusUnlocked;
+        sv.sevenBonusBought = ladder->sevenBonusBought;
+        sv.needTapsFor2Button = ladder->needTapsFor2Button;
+        sv.needTapsFor3Button = ladder->needTapsFor3Button;
+        sv.needTapsFor4Button = ladder->needTapsFor4Button;
+        sv.needTapsFor5Button = ladder->needTapsFor5Button;
+        sv.needTapsFor6Button = ladder->needTapsFor6Button;
+        sv.needTapsFor7Button = ladder->needTapsFor7Button;
+    }
+    if (realAchievHolderScript) CopyAchievementFlags(realAchievHolderScript->getAchiev, sv);
+
+    // The bonus shop, which counts cats and upgrades as they are first bought, is not on
+    // the screen yet: its counts follow the cats meanwhile (never lowered, a level only
+    // grows and an upgrade is bought once), so its statistics are whole when it arrives.
     if (anyCat) {
         int catsBought = 0;
         int upgradesBought = 0;

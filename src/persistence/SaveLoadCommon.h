@@ -48,10 +48,6 @@ public:
     double pendingOfflineBonus = 0.0;
     // The time away found while loading (0 when the saved date is no real date).
     int timeAwaySeconds = 0;
-    // Authored starting values of the catnip ladder's six tap counters (rows 2 to 7). Until
-    // the ladder is on the screen, a new game's first save writes these, so that the
-    // ladder later finds the counts a new player starts with rather than 0.
-    std::array<int, 6> startingTapsNeeded{};
     // Where the one-line reports about bad records and failed saves go.
     std::ostream* reportStream = nullptr;  // standard error when null
 
@@ -70,11 +66,9 @@ private:
     void LoadTheGame();
     void SaveTheGame();
     void ApplyRecord();
-    void FillNewGameFields();
     void ComputeOfflineBonus();
     void CollectRecord();
 
     SaveKeeper* keeper_ = nullptr;
-    bool newGame_ = false;  // nothing was loaded: the first save fills in a new game
     std::string lastSaveError_;
 };

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "platform/AnimationPlayer.h"
+#include "scene/AchievementsScreen.h"
 #include "scene/CatShopScreen.h"
+#include "scene/CatnipScreen.h"
 #include "scene/EconomyScreen.h"
 #include "scene/LanguageScreen.h"
 #include "scene/MenuScreen.h"
@@ -29,6 +31,8 @@ constexpr ScreenPiece kPieces[] = {
     {"menu", &MenuScreen::Author, &MenuScreen::Wire},
     {"cat shop", &CatShopScreen::Author, &CatShopScreen::Wire},
     {"showcase", &ShowcaseScreen::Author, &ShowcaseScreen::Wire},
+    {"catnip", &CatnipScreen::Author, &CatnipScreen::Wire},
+    {"achievements", &AchievementsScreen::Author, &AchievementsScreen::Wire},
     {"languages", &LanguageScreen::Author, &LanguageScreen::Wire},
     {"reminders", &ReminderScreen::Author, &ReminderScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},

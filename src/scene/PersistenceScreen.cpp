@@ -3,7 +3,6 @@
 #include "persistence/NewSaveLoad.h"
 #include "persistence/SaveLoad.h"
 #include "platform/Scene.h"
-#include "scene/CatnipStart.h"
 #include "scene/ScreenBuild.h"
 
 void PersistenceScreen::Author(ScreenBuild& build) {
@@ -13,8 +12,6 @@ void PersistenceScreen::Author(ScreenBuild& build) {
         save = &object.AddComponent<SaveLoad>();
     else
         save = &object.AddComponent<NewSaveLoad>();
-    // A new game's catnip counters, kept in the record until the ladder is on the screen.
-    save->startingTapsNeeded = kCatnipTapsNeeded;
     build.persistence.saveObject = &object;
     build.persistence.save = save;
 }

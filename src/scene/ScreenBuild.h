@@ -4,6 +4,7 @@
 #include "core/CatCatalog.h"
 #include "persistence/SaveStoreKind.h"
 
+class AhievButtons;
 class AnimationPlayer;
 class BonusPicSpriteChanger;
 class Button;
@@ -11,6 +12,8 @@ class ButtonShop;
 class Cat1;
 class Clicker;
 class GameObject;
+class RealAchievHolder;
+class RealAhievBtuuons;
 class KRLangChang;
 class LocaleChanger;
 class Notification;
@@ -78,6 +81,15 @@ struct ShowcaseRefs {
     BonusPicSpriteChanger* changer = nullptr;
 };
 
+struct CatnipRefs {
+    GameObject* ladderObject = nullptr;  // the catnip ladder's content in the catnip panel
+    AhievButtons* ladder = nullptr;
+};
+
+struct AchievementsRefs {
+    GameObject* holderObject = nullptr;  // "AchievementFlags", in the logic layer
+    RealAchievHolder* holder = nullptr;
+    std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
 struct LanguageRefs {
     LocaleChanger* localeChanger = nullptr;  // on "LocaleChanger"
     KRLangChang* fonts = nullptr;            // on "KRLangChang"
@@ -107,6 +119,8 @@ struct ScreenBuild {
     MenuRefs menu;
     CatShopRefs catShop;
     ShowcaseRefs showcase;
+    CatnipRefs catnip;
+    AchievementsRefs achievements;
     LanguageRefs language;
     ReminderRefs reminders;
     PersistenceRefs persistence;

@@ -1,5 +1,7 @@
 #include "shell/ButtonShop.h"
 
+#include "achievements/RealAhievBtuuons.h"
+#include "catnip/AhievButtons.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -113,11 +115,13 @@ void ButtonShop::RefreshPanel(int panel) {
                 if (row) row->OnEnableTwo();
             break;
         case 2:
-            // RealAhievBtuuons::OnEnableTwo on row 46, then rows 1..45, once the achievement
-            // rows are on the screen.
+            // The all-achievements row first, then rows 1 to 45.
+            if (RealAhievBtuuons46) RealAhievBtuuons46->OnEnableTwo();
+            for (RealAhievBtuuons* row : AchievButtonsScript)
+                if (row) row->OnEnableTwo();
             break;
         case 3:
-            // AhievButtons::OnEnableTwo on the catnip ladder, once it is on the screen.
+            if (PFCShopScript1) PFCShopScript1->OnEnableTwo();
             break;
         case 4:
             // DonatShop::OnEnableTwo on the bonus shop, once it is on the screen.

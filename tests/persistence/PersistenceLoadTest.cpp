@@ -11,6 +11,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "achievements/RealAchievHolder.h"
+#include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
 #include "core/Clicker.h"
 #include "persistence/NewSaveLoad.h"
@@ -50,7 +52,8 @@ struct KeyValueVariant {
 };
 
 // A small screen: the economy core, sixteen cats (cat i makes i + 1 per level), the music
-// source and toggle, and the persistence component created last.
+// source and toggle, the catnip ladder with its authored tap counters, the achievement
+// flags, and the persistence component.
 template <class Variant>
 struct Harness {
     ScratchDirectory dir;
@@ -61,6 +64,8 @@ struct Harness {
     std::array<Cat1*, 16> cats{};
     AudioSource* music = nullptr;
     Toggle* toggle = nullptr;
+    AhievButtons* ladder = nullptr;
+    RealAchievHolder* achievements = nullptr;
     SaveLoadCommon* save = nullptr;
     TranslationTable* translations = nullptr;
 
@@ -80,6 +85,16 @@ struct Harness {
         toggle = &musicButton.AddComponent<Toggle>();
         // As on the real screen, switching the toggle flips the economy core's flag.
         toggle->onValueChanged.push_back([c = clicker](bool) { c->OnClickMusicOff(); });
+        GameObject& ladderObject = scene->Create("CatnipPanel");
+        ladder = &ladderObject.AddComponent<AhievButtons>();
+        ladder->needTapsFor2Button = 11;
+        ladder->needTapsFor3Button = 22;
+        ladder->needTapsFor4Button = 33;
+        ladder->needTapsFor5Button = 44;
+        ladder->needTapsFor6Button = 55;
+        ladder->needTapsFor7Button = 66;
+        GameObject& holderObject = scene->Create("Achievements");
+        achievements = &holderObject.AddComponent<RealAchievHolder>();
         GameObject& saveObject = scene->Create("SaveLoad");
         save = &saveObject.AddComponent<typename Variant::Component>();
         const TestRoster roster(*scene, [](int i, Cat1& cat) {
@@ -92,8 +107,9 @@ struct Harness {
         save->mainclicker = &core;
         save->audioManagerPan = &audio;
         save->musicOffButton = &musicButton;
+        save->ahievButtonsPan = &ladderObject;
+        save->realAchievHolderPan = &holderObject;
         save->reportStream = &reports;
-        save->startingTapsNeeded = {11, 22, 33, 44, 55, 66};
     }
     void Load() {
         Build();
@@ -155,6 +171,27 @@ TYPED_TEST(PersistenceLoadTest, WritesTheRecordIntoTheEconomyCoreAndTheCats) {
         EXPECT_EQ(this->cats[i]->fourBonus, r.fourBonus[i]) << i;
         EXPECT_EQ(this->cats[i]->costCat, r.costCat[i]) << i;
     }
+    // The catnip ladder's eleven flags and six counters, and the 46 achievement flags.
+    const AhievButtons& l = *this->ladder;
+    EXPECT_EQ((std::array{l.secondBonusBought, l.thirdBonusUnlocked, l.thirdBonusBought, l.fourBonusUnlocked,
+                          l.fourBonusBought, l.fiveBonusUnlocked, l.fiveBonusBought, l.sixBonusUnlocked,
+                          l.sixBonusBought, l.sevenBonusUnlocked, l.sevenBonusBought}),
+              (std::array{r.secondBonusBought, r.thirdBonusUnlocked, r.thirdBonusBought, r.fourBonusUnlocked,
+                          r.fourBonusBought, r.fiveBonusUnlocked, r.fiveBonusBought, r.sixBonusUnlocked,
+                          r.sixBonusBought, r.sevenBonusUnlocked, r.sevenBonusBought}));
+    EXPECT_EQ((std::array{l.needTapsFor2Button, l.needTapsFor3Button, l.needTapsFor4Button, l.needTapsFor5Button,
+                          l.needTapsFor6Button, l.needTapsFor7Button}),
+              (std::array{r.needTapsFor2Button, r.needTapsFor3Button, r.needTapsFor4Button, r.needTapsFor5Button,
+                          r.needTapsFor6Button, r.needTapsFor7Button}));
+    EXPECT_EQ(this->achievements->getAchiev,
+              (std::array{r.getAchiev1, r.getAchiev2, r.getAchiev3, r.getAchiev4, r.getAchiev5, r.getAchiev6,
+                          r.getAchiev7, r.getAchiev8, r.getAchiev9, r.getAchiev10, r.getAchiev11, r.getAchiev12,
+                          r.getAchiev13, r.getAchiev14, r.getAchiev15, r.getAchiev16, r.getAchiev17, r.getAchiev18,
+                          r.getAchiev19, r.getAchiev20, r.getAchiev21, r.getAchiev22, r.getAchiev23, r.getAchiev24,
+                          r.getAchiev25, r.getAchiev26, r.getAchiev27, r.getAchiev28, r.getAchiev29, r.getAchiev30,
+                          r.getAchiev31, r.getAchiev32, r.getAchiev33, r.getAchiev34, r.getAchiev35, r.getAchiev36,
+                          r.getAchiev37, r.getAchiev38, r.getAchiev39, r.getAchiev40, r.getAchiev41, r.getAchiev42,
+                          r.getAchiev43, r.getAchiev44, r.getAchiev45, r.getAchiev46}));
     // Cat 1: 1 x 2 x 10 x 1 x 3; cat 3: 3 x 10 x 1; cat 16: 16 x 2 x 5.
     EXPECT_EQ(c.finalRealAllCatsDps, 60.0 + 30.0 + 160.0);
     EXPECT_EQ(this->save->timeAwaySeconds, 86400);
@@ -173,8 +210,9 @@ TYPED_TEST(PersistenceLoadTest, SetsTheLabelPrefixesFromTheTranslationTable) {
     this->scene.reset();
 }
 
-TYPED_TEST(PersistenceLoadTest, ALoadAndASaveKeepEveryFieldTheScreenDoesNotShowYet) {
-    // Catnip, achievements, tutorial, rating and bonus-shop fields have no component here.
+TYPED_TEST(PersistenceLoadTest, ALoadAndASaveKeepEveryField) {
+    // Through the live components where they are here; the tutorial, rating and bonus-shop
+    // fields have none and travel through the record.
     const SaveToFile r = PlayedRecord();
     this->LoadRecord(r);
     this->scene->ReportPause(true);
@@ -301,9 +339,8 @@ TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLi
     EXPECT_EQ(stored.levelCat[4], 2);
     EXPECT_EQ(stored.costCat[15], 160.0);
     EXPECT_EQ(stored.date, (std::array<int, 5>{2026, 3, 1, 10, 0}));
-    // Every field: the live values where the screen has them, and where it has not, a new
-    // player's: no achievement claimed (the record's default says claimed), the authored
-    // catnip counters, and the cats and upgrades bought so far.
+    // Every field from the live game: no achievement claimed (the record's default says
+    // claimed), the authored catnip counters, and the cats and upgrades bought so far.
     SaveToFile expected;
     ForEachSaveField(expected, [](std::string_view key, auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)

@@ -119,7 +119,8 @@ TEST(PersistenceScene, AnHourOldSaveEarnsTheAuthoredIncomeAndIsSavedWithTheNewDa
         EXPECT_EQ(saved.record->firstBonus, std::vector<int>(kFirst.begin(), kFirst.end()));
         EXPECT_EQ(saved.record->costCat[0], 50.0);
         EXPECT_EQ(saved.record->allClicks, 42);
-        // Fields of components still to come travel through untouched.
+        // The catnip and achievement fields come back as loaded, a member the text leaves
+        // out (getAchiev46) with the record's default.
         EXPECT_EQ(saved.record->needTapsFor2Button, 77);
         EXPECT_EQ(saved.record->getAchiev3, 0);
         EXPECT_EQ(saved.record->getAchiev46, 1);

@@ -750,6 +750,8 @@ def main():
     cat_views(outdir)
     ui_pictures(outdir)
     scene_pictures(outdir)
+    import progress_pictures  # the catnip ladder and the achievements; it uses the helpers above
+    progress_pictures.progress_pictures(outdir)
 
 
 if __name__ == '__main__':
