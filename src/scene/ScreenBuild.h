@@ -90,6 +90,8 @@ struct AchievementsRefs {
     GameObject* holderObject = nullptr;  // "AchievementFlags", in the logic layer
     RealAchievHolder* holder = nullptr;
     std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
+};
+
 struct LanguageRefs {
     LocaleChanger* localeChanger = nullptr;  // on "LocaleChanger"
     KRLangChang* fonts = nullptr;            // on "KRLangChang"
