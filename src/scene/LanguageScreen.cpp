@@ -1,5 +1,5 @@
-// The language button: a globe under the music toggle with the current language's own name
-// below it. A press steps the cycle, then refreshes the composed texts and the fonts, which
+// The language button: a globe at the top left with the current language's own name below
+// it. A press steps the cycle, then refreshes the composed texts and the fonts, which
 // both read the new language.
 #include "scene/LanguageScreen.h"
 
@@ -20,18 +20,19 @@ void LanguageScreen::Author(ScreenBuild& build) {
     refs.localeChanger = &scene.Create("LocaleChanger", build.layers.logic, none).AddComponent<LocaleChanger>();
     refs.fonts = &scene.Create("KRLangChang", build.layers.logic, none).AddComponent<KRLangChang>();
 
+    // Top left, level with the music toggle on the right; the balance pill sits between them.
     GameObject& knob = Panel(scene, "LanguageButton", build.layers.hud,
-                             LayoutRect::At({1.0f, 1.0f}, {-22.0f, -148.0f}, {92.0f, 92.0f}, {1.0f, 1.0f}),
-                             style::kPanel, style::kPanelEdge, 46.0f, 4.0f);
-    Picture(scene, "LanguageIcon", &knob, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {72.0f, 72.0f}), "language.svg");
+                             LayoutRect::At({0.0f, 1.0f}, {22.0f, -42.0f}, {84.0f, 84.0f}, {0.0f, 1.0f}),
+                             style::kPanel, style::kPanelEdge, 42.0f, 4.0f);
+    Picture(scene, "LanguageIcon", &knob, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {66.0f, 66.0f}), "language.svg");
     Button& button = knob.AddComponent<Button>();
     button.pressedTint = {0.92f, 0.90f, 0.88f, 1};
 
     // The caption hangs below the knob on a small pill of its own.
     GameObject& tag = Panel(scene, "LanguageTag", &knob,
-                            LayoutRect::At({0.5f, 0.0f}, {0.0f, -6.0f}, {132.0f, 36.0f}, {0.5f, 1.0f}),
-                            Color{1, 1, 1, 0.88f}, {0, 0, 0, 0}, 18.0f);
-    PhraseLabel(scene, "LanguageButtonCaption", &tag, LayoutRect::At({0.5f, 0.5f}, {0, 1}, {120.0f, 30.0f}),
+                            LayoutRect::At({0.5f, 0.0f}, {0.0f, -6.0f}, {116.0f, 34.0f}, {0.5f, 1.0f}),
+                            Color{1, 1, 1, 0.88f}, {0, 0, 0, 0}, 17.0f);
+    PhraseLabel(scene, "LanguageButtonCaption", &tag, LayoutRect::At({0.5f, 0.5f}, {0, 1}, {106.0f, 30.0f}),
                 "LanguageName", 22.0f, style::kText, true);
 
     refs.button = &button;
