@@ -125,10 +125,12 @@ TEST(LanguageFilesTest, EveryGlyphIsInTheFaceThatDrawsItsLanguage) {
             const auto points = DecodeUtf8(value.get<std::string>());
             ASSERT_TRUE(points.has_value());
             for (char32_t cp : *points)
-                for (const auto& face : faces)
+                for (const auto& face : faces) {
+                    if (cp == U'\n') continue;  // a line break, not a glyph
                     EXPECT_TRUE(TTF_GlyphIsProvided32(face.font, cp))
                         << language.name << ": " << key << " has U+" << std::hex << static_cast<std::uint32_t>(cp)
                         << ", which " << face.name << " cannot draw";
+                }
         }
     }
     for (const auto* faces : {&latin, &cjk})
