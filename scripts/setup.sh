@@ -9,7 +9,11 @@ PACKAGES=(
   nlohmann-json3-dev libfontconfig-dev libsqlite3-dev libnotify-dev
   fonts-dejavu-core fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dbus-daemon dunst
+  xvfb xauth
+  # the reminders on a real notification server (tests/reminders_desktop)
+  dbus-daemon dunst
+  # the browser build (scripts/web.sh) and its test in headless Chromium
+  emscripten dpkg-dev tcl python3 chromium
 )
 
 missing=()

@@ -5,16 +5,20 @@
 #include <iostream>
 #include <memory>
 #include <random>
-#include <thread>
 
-#include "app/FramePacing.h"
+#include <nlohmann/json.hpp>
+
 #include "app/ReminderDelivery.h"
 #include "app/ScriptRunner.h"
 #include "core/CatCatalog.h"
+#include "platform/Button.h"
+#include "platform/FrameLoop.h"
+#include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/FileNotificationService.h"
+#include "platform/desktop/LocalAdService.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlSession.h"
@@ -23,7 +27,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr double kMaxFrameSeconds = 0.1;
 
 const char* kNoDisplay =
     "purrflux: no display found; run it under Xvfb (xvfb-run -a purrflux) or with --headless";
@@ -66,22 +69,67 @@ private:
     Clock::time_point lastShown_{};
 };
 
-// Play with a window: real elapsed time per frame, until the window closes.
-void PlayInteractively(Scene& scene, Display& display, MusicPlayer* music) {
-    auto last = Clock::now();
-    while (display.PumpEvents(scene)) {
-        const auto start = Clock::now();
-        const double dt = std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds);
-        last = start;
-        scene.Frame(dt);
-        if (music) music->Follow(scene);
-        display.Draw(scene);
-        display.Present();
-        // Vsync may not hold the loop back (Xvfb has none): sleep out the rest of the frame.
-        const auto interval = FrameInterval(scene.targetFrameRate());
-        const auto spent = Clock::now() - start;
-        if (spent < interval) std::this_thread::sleep_for(interval - spent);
+// The browser test's view of an object: whether a player sees it, where a press on it
+// lands in window coordinates, and its label's text.
+std::string Inspect(const Scene& scene, const Display& display, const std::string& name) {
+    const GameObject* object = scene.Find(name);
+    if (!object) object = scene.FindAny(name);
+    nlohmann::json answer{{"found", object != nullptr}};
+    if (!object) return answer.dump();
+    answer["active"] = object->activeInHierarchy();
+    answer["drawn"] = scene.IsDrawn(*object);
+    const Vec2 centre = object->ScreenRect().Center();
+    if (const auto* window = dynamic_cast<const Window*>(&display)) {
+        const Vec2 at = window->WindowPoint(centre);
+        answer["x"] = at.x;
+        answer["y"] = at.y;
     }
+    if (const Button* button = object->GetComponent<Button>()) {
+        answer["interactable"] = button->interactable;
+        answer["reached"] = scene.HitTest(centre) == button;
+    }
+    if (const Label* label = object->GetComponentInChildren<Label>()) {
+        answer["text"] = label->text;
+        answer["font"] = label->font == FontFace::CJK ? "cjk" : "latin";
+    }
+    return answer.dump();
+}
+
+// Everything a running game holds, on the heap: in the browser the frame loop keeps it
+// after RunPurrflux has returned to the page.
+struct Session {
+    std::unique_ptr<SdlSession> sdl;
+    std::unique_ptr<DesktopDevice> device;
+    std::unique_ptr<TranslationTable> translations;
+    std::unique_ptr<CatCatalog> cats;
+    SystemClock systemClock;
+    std::unique_ptr<GameTimeClock> gameClock;
+    std::unique_ptr<SeededRandom> random;
+    std::unique_ptr<LocalAdService> ads;  // before the scene, which reports to it until it ends
+    std::unique_ptr<FileNotificationService> reminders;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<MusicPlayer> music;
+    std::unique_ptr<Host> host;
+};
+
+// Play with a window: real elapsed time per frame, until the window closes.
+void PlayInteractively(const std::shared_ptr<Session>& session) {
+    FrameLoopCalls calls;
+    calls.frame = [session](double dt) {
+        Scene& scene = *session->scene;
+        if (!session->display->PumpEvents(scene)) return false;
+        scene.Frame(dt);
+        if (session->music) session->music->Follow(scene);
+        session->display->Draw(scene);
+        session->display->Present();
+        return true;
+    };
+    calls.pause = [session](bool paused) { session->scene->ReportPause(paused); };
+    calls.quit = [session] { session->scene->ReportQuit(); };
+    calls.inspect = [session](const std::string& name) { return Inspect(*session->scene, *session->display, name); };
+    calls.targetFrameRate = [session] { return session->scene->targetFrameRate(); };
+    RunFrameLoop(std::move(calls));
 }
 }  // namespace
 
@@ -95,10 +143,11 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     if (options.script) script = LoadScript(*options.script);
 
     const std::string dataDir = PrepareDataDirectory(options.dataDir);
+    auto session = std::make_shared<Session>();
+    Session& s = *session;
     const FontSet fonts = FindFonts();
-    std::unique_ptr<SdlSession> sdl;
     try {
-        sdl = std::make_unique<SdlSession>(!options.headless);
+        s.sdl = std::make_unique<SdlSession>(!options.headless);
     } catch (const NoDisplayError&) {
         std::fprintf(stderr, "%s\n", kNoDisplay);
         return 1;
@@ -109,7 +158,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     // starting a browser on the machine, and reports that nothing was opened.
     // --lang plays one run as if the device were set to that language: it is current for the
     // run (also when the save asks for the device language) and the kept choice stays as it is.
-    DesktopDevice device(
+    s.device = std::make_unique<DesktopDevice>(
         [headless = options.headless](const std::string& url) {
             if (headless) {
                 std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
@@ -118,31 +167,33 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
             return OpenUrlWithSystem(url.c_str());
         },
         options.language);
-    TranslationTable translations(contentDir + "/lang", dataDir + "/language.txt", device.Language());
-    if (options.language) translations.SetCurrentLanguage(*options.language);
-    FileNotificationService reminders(ReminderSchedulePath(dataDir));
-    const CatCatalog cats = LoadCatCatalog(contentDir + "/cats.json");
+    s.translations = std::make_unique<TranslationTable>(contentDir + "/lang", dataDir + "/language.txt",
+                                                        s.device->Language());
+    if (options.language) s.translations->SetCurrentLanguage(*options.language);
+    s.reminders = std::make_unique<FileNotificationService>(ReminderSchedulePath(dataDir));
+    s.cats = std::make_unique<CatCatalog>(LoadCatCatalog(contentDir + "/cats.json"));
 
-    SystemClock systemClock;
-    std::unique_ptr<GameTimeClock> gameClock;
-    if (options.clock) gameClock = std::make_unique<GameTimeClock>(*options.clock);
-    SeededRandom random(options.seed ? *options.seed : std::random_device{}());
+    if (options.clock) s.gameClock = std::make_unique<GameTimeClock>(*options.clock);
+    s.random = std::make_unique<SeededRandom>(options.seed ? *options.seed : std::random_device{}());
+    // No ad network is reachable from here: a local stand-in plays the videos.
+    s.ads = std::make_unique<LocalAdService>(
+        LocalAdService::ModeNamed(options.ads).value_or(LocalAdService::Mode::Ready));
 
     Services services;
-    services.clock = gameClock ? static_cast<LocalClock*>(gameClock.get()) : &systemClock;
-    services.random = &random;
-    services.device = &device;
-    services.translations = &translations;
-    services.notifications = &reminders;
+    services.clock = s.gameClock ? static_cast<LocalClock*>(s.gameClock.get()) : &s.systemClock;
+    services.random = s.random.get();
+    services.device = s.device.get();
+    services.translations = s.translations.get();
+    services.ads = s.ads.get();
+    services.notifications = s.reminders.get();
     // No key-value store is handed in: the save component opens its database in the data
     // directory itself, when it uses one, and copes with a damaged one.
     services.dataDirectory = dataDir;
     services.contentDirectory = contentDir;
 
-    std::unique_ptr<Display> display;
     ScreenMetrics metrics;
     if (options.headless) {
-        display = std::make_unique<Offscreen>(options.width, options.height, fonts);
+        s.display = std::make_unique<Offscreen>(options.width, options.height, fonts);
     } else {
         WindowOptions wo;
         wo.width = options.width;
@@ -152,30 +203,31 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
         if (!window->fallbackReason().empty())
             std::fprintf(stderr, "purrflux: warning: no OpenGL renderer (%s); drawing with %s\n",
                          window->fallbackReason().c_str(), window->driverName().c_str());
-        display = std::move(window);
+        s.display = std::move(window);
     }
-    metrics.widthPixels = static_cast<float>(display->width());
-    metrics.heightPixels = static_cast<float>(display->height());
+    Display& display = *s.display;
+    metrics.widthPixels = static_cast<float>(display.width());
+    metrics.heightPixels = static_cast<float>(display.height());
     metrics.safeArea = Rect{0, 0, metrics.widthPixels, metrics.heightPixels};
 
     GameScreenOptions screenOptions;
     screenOptions.store = options.store;
-    std::unique_ptr<Scene> scene = BuildGameScreen(services, metrics, cats, screenOptions);
-    if (gameClock) gameClock->Follow([s = scene.get()] { return s->time(); });
-    scene->Load();
+    s.scene = BuildGameScreen(services, metrics, *s.cats, screenOptions);
+    Scene& scene = *s.scene;
+    if (s.gameClock) s.gameClock->Follow([sc = s.scene.get()] { return sc->time(); });
+    scene.Load();
 
     auto screenshotOnExit = [&] {
         if (!options.screenshotOnExit) return;
-        display->Draw(*scene);
-        display->SaveScreenshot(*options.screenshotOnExit);
+        display.Draw(scene);
+        display.SaveScreenshot(*options.screenshotOnExit);
     };
 
     // Music only with a window: a headless run is automation and stays off the sound card.
-    std::unique_ptr<MusicPlayer> music;
-    if (!options.headless) music = std::make_unique<MusicPlayer>();
-    Host host(*scene, *display, !options.headless, music.get());
+    if (!options.headless) s.music = std::make_unique<MusicPlayer>();
+    s.host = std::make_unique<Host>(scene, display, !options.headless, s.music.get());
     if (options.script) {
-        ScriptRunner runner(*scene, host, options.frameTime, std::cout);
+        ScriptRunner runner(scene, *s.host, options.frameTime, std::cout);
         try {
             runner.Run(script);
         } catch (const ScriptError&) {
@@ -188,11 +240,12 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
             throw;
         }
     } else if (options.headless) {
-        host.RunFrame(options.frameTime);
+        s.host->RunFrame(options.frameTime);
     } else {
-        PlayInteractively(*scene, *display, music.get());
+        // In the browser this does not come back: the page runs the frames from here on.
+        PlayInteractively(session);
     }
-    scene->ReportQuit();
+    scene.ReportQuit();
     screenshotOnExit();
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
+#include "core/TimeLabel.h"
 #include "localization/Languages.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -13,19 +14,13 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/TranslationTable.h"
+#include "rewards/DonatShop.h"
 
 double Clicker::glbScore = 0.0;
 
 namespace {
 
 constexpr double kCeiling = 1e19;
-
-// Two characters at least, padded with "0"; a negative value keeps its sign (-1 -> "-1").
-std::string TwoDigits(int v) {
-    std::string s = std::to_string(v);
-    if (s.size() < 2) s.insert(0, 1, '0');
-    return s;
-}
 
 void SetText(Label* label, std::string text) {
     if (label) label->text = std::move(text);
@@ -64,17 +59,25 @@ void Clicker::Start() {
     LangChanger();
     if (dpsPerClickMain == 0.0) dpsPerClickMain = 1.0;  // a first run: a tap pays 1
     dpsPerClick = 1.0;
-    // scriptPFCShopPan (the catnip ladder on PFCShopPan), donatShopPanelScript and, through
-    // the bonus shop's references, felineGraceText/felineGraceButton/pfPotText/pfPotButton
-    // are looked up here once those panels exist; until then they stay null.
+    // scriptPFCShopPan (the catnip ladder on PFCShopPan) is looked up here once the ladder
+    // is on the screen.
+    donatShopPanelScript = ComponentOf<DonatShop>(donatShopPanel);
+    if (donatShopPanelScript) {
+        felineGraceText = ComponentOf<Label>(donatShopPanelScript->felineGraceButtonText);
+        felineGraceButton = ComponentOf<Button>(donatShopPanelScript->felineGraceButton);
+        pfPotText = ComponentOf<Label>(donatShopPanelScript->potPFButtonText);
+        pfPotButton = ComponentOf<Button>(donatShopPanelScript->potPFButton);
+    }
     nfi.groupSeparator = ",";
     nfi.decimalDigits = 0;
     StartCoroutine(DpsPerSec());
-    if (cooldownFelineGraceGeneral != 0) {
+    // A count of 0 or less has nothing left to count (the loading brings saved counts into
+    // their range).
+    if (cooldownFelineGraceGeneral > 0) {
         StartCoroutine(FelineGraceTimerCour());
         if (felineGraceBonusPanel) felineGraceBonusPanel->SetActive(true);
     }
-    if (cooldownPFPotGeneral != 0) StartCoroutine(PFPotTimerCour());
+    if (cooldownPFPotGeneral > 0) StartCoroutine(PFPotTimerCour());
     RealDpsCalc();
     ShowAmount(moneyTab, balanceText_, localMoney, glbScore);
     tempoFinalRealAllCatsDps = ShownIncome();
@@ -145,7 +148,7 @@ void Clicker::ClickOnButton() {
             after->SetActive(false);
     }
     nextPerClickSpawn = k + 1 >= 15 ? 0 : k + 1;
-    // DonatShop.TotalTapsUpdate() refreshes the bonus shop's tap count here once it exists.
+    if (donatShopPanelScript) donatShopPanelScript->TotalTapsUpdate();
 }
 
 void Clicker::RealDpsCalc() {
@@ -175,9 +178,8 @@ Routine Clicker::FelineGraceTimerCour() {
     bonusFelineGraceIsActive = 1;  // resumes the doubling of a saved boost
     for (;;) {
         if (cooldownFelineGraceGeneral != 0) {
-            SetText(felineGraceText, TwoDigits(cooldownFelineGraceHour) + ":" +
-                                         TwoDigits(cooldownFelineGraceMin) + ":" +
-                                         TwoDigits(cooldownFelineGraceSec));
+            SetText(felineGraceText,
+                    BoostTimeLabel(cooldownFelineGraceHour, cooldownFelineGraceMin, cooldownFelineGraceSec));
             --cooldownFelineGraceGeneral;
             --cooldownFelineGraceSec;
             if (cooldownFelineGraceSec == 0) {
@@ -191,8 +193,7 @@ Routine Clicker::FelineGraceTimerCour() {
                 }
             }
             if (cooldownFelineGraceGeneral == 0) {
-                // The idle caption is the bonus shop's felineGraceButtonText2; without the
-                // bonus shop there is no caption to reset.
+                if (donatShopPanelScript) SetText(felineGraceText, donatShopPanelScript->felineGraceButtonText2);
                 if (felineGraceButton) felineGraceButton->interactable = true;
                 bonusFelineGraceIsActive = 0;
                 co_return;
@@ -214,7 +215,7 @@ Routine Clicker::PFPotTimerCour() {
     const int run = ++potRun_;
     for (;;) {
         if (cooldownPFPotGeneral != 0) {
-            SetText(pfPotText, TwoDigits(cooldownPFPotMin) + ":" + TwoDigits(cooldownPFPotSec));
+            SetText(pfPotText, PotTimeLabel(cooldownPFPotMin, cooldownPFPotSec));
             --cooldownPFPotGeneral;
             --cooldownPFPotSec;
             if (cooldownPFPotSec == 0 && cooldownPFPotMin != 0) {
@@ -222,7 +223,8 @@ Routine Clicker::PFPotTimerCour() {
                 cooldownPFPotSec = 60;
             }
             if (cooldownPFPotGeneral == 0) {
-                // The idle caption (the bonus shop's felineGraceButtonText2) goes here too.
+                // The same idle caption as the boost button's.
+                if (donatShopPanelScript) SetText(pfPotText, donatShopPanelScript->felineGraceButtonText2);
                 if (pfPotButton) pfPotButton->interactable = true;
                 co_return;
             }

@@ -12,17 +12,23 @@
 #include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "platform/AnimationPlayer.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/Toggle.h"
 #include "platform/TranslationTable.h"
+#include "rewards/BonusForAFK.h"
+#include "rewards/DonatShop.h"
 
 namespace {
 constexpr int kMinSecondsAway = 180;
 constexpr int kMaxSecondsPaid = 7200;
 constexpr double kLargestDouble = std::numeric_limits<double>::max();
+// The longest countdowns there are: a whole boost, a whole pot cooldown, in steps.
+constexpr int kBoostSteps = 7200;
+constexpr int kPotSteps = 420;
 
 // The record's getAchiev1 ... getAchiev46, visited with their numbers.
 template <class Record, class Visit>
@@ -63,6 +69,8 @@ void SaveLoadCommon::Awake() {
     mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
     if (ahievButtonsPan) ahievButtonsScript = ahievButtonsPan->GetComponent<AhievButtons>();
     if (realAchievHolderPan) realAchievHolderScript = realAchievHolderPan->GetComponent<RealAchievHolder>();
+    afkBonusScript = ComponentOf<BonusForAFK>(afkBonusPan);
+    donatShopScript = ComponentOf<DonatShop>(donatShopPan);
     if (mainScript) {
         if (TranslationTable* table = scene().services().translations) {
             mainScript->localMoney = table->Text("MoneyLocale");
@@ -94,11 +102,13 @@ void SaveLoadCommon::ApplyRecord() {
     // rateUsWasPressedYes belongs to the present component, not on the screen yet.
     if (mainScript) {
         Clicker::glbScore = sv.glbScore;
-        mainScript->cooldownFelineGraceGeneral = sv.cooldownFelineGraceGeneral;
+        // An edited count below 0 would never end and a huge one would run for decades:
+        // each comes into the range of a real countdown.
+        mainScript->cooldownFelineGraceGeneral = std::clamp(sv.cooldownFelineGraceGeneral, 0, kBoostSteps);
         mainScript->cooldownFelineGraceSec = sv.cooldownFelineGraceSec;
         mainScript->cooldownFelineGraceMin = sv.cooldownFelineGraceMin;
         mainScript->cooldownFelineGraceHour = sv.cooldownFelineGraceHour;
-        mainScript->cooldownPFPotGeneral = sv.cooldownPFPotGeneral;
+        mainScript->cooldownPFPotGeneral = std::clamp(sv.cooldownPFPotGeneral, 0, kPotSteps);
         mainScript->cooldownPFPotSec = sv.cooldownPFPotSec;
         mainScript->cooldownPFPotMin = sv.cooldownPFPotMin;
         mainScript->allClicks = sv.allClicks;
@@ -138,7 +148,10 @@ void SaveLoadCommon::ApplyRecord() {
         ladder->needTapsFor7Button = sv.needTapsFor7Button;
     }
     if (realAchievHolderScript) CopyAchievementFlags(sv, realAchievHolderScript->getAchiev);
-    // The bonus shop's counts stay in `sv` until it is on the screen.
+    if (donatShopScript) {
+        donatShopScript->unlockAllCatCount = sv.unlockAllCatCount;
+        donatShopScript->unlockAllUpgrCount = sv.unlockAllUpgrCount;
+    }
     if (mainScript) {
         mainScript->dpsPerClickMain = sv.dpsPerClickMain;
         mainScript->RealDpsCalc();
@@ -169,8 +182,12 @@ void SaveLoadCommon::ComputeOfflineBonus() {
     if (timeAwaySeconds < kMinSecondsAway || mainScript->finalRealAllCatsDps == 0.0) return;
     double bonus = mainScript->finalRealAllCatsDps * static_cast<double>(std::min(timeAwaySeconds, kMaxSecondsPaid));
     if (bonus >= kLargestDouble) bonus = kLargestDouble;
-    // The offline-bonus window (not on the screen yet) will take this amount and open itself.
     pendingOfflineBonus = bonus;
+    if (afkBonusScript) {
+        afkBonusScript->howMuschIsAFKBonus = bonus;
+        afkBonusPan->SetActive(true);
+        if (auto* window = afkBonusPan->GetComponent<AnimationPlayer>()) window->Play("OpenBonusPFPot");
+    }
 }
 
 void SaveLoadCommon::CollectRecord() {
@@ -238,27 +255,13 @@ void SaveLoadCommon::CollectRecord() {
         sv.needTapsFor7Button = ladder->needTapsFor7Button;
     }
     if (realAchievHolderScript) CopyAchievementFlags(realAchievHolderScript->getAchiev, sv);
-
-    // The bonus shop, which counts cats and upgrades as they are first bought, is not on
-    // the screen yet: its counts follow the cats meanwhile (never lowered, a level only
-    // grows and an upgrade is bought once), so its statistics are whole when it arrives.
-    if (anyCat) {
-        int catsBought = 0;
-        int upgradesBought = 0;
-        for (int i = 0; i < kSavedCats; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            catsBought += sv.levelCat[at] != 0 ? 1 : 0;
-            upgradesBought += (sv.firstBonus[at] == Cat1::kFirstBonusBought ? 1 : 0) +
-                              (sv.secondBonus[at] == Cat1::kSecondBonusBought ? 1 : 0) +
-                              (sv.thirdBonus[at] == Cat1::kThirdBonusBought ? 1 : 0) +
-                              (sv.fourBonus[at] == Cat1::kFourBonusBought ? 1 : 0);
-        }
-        sv.unlockAllCatCount = std::max(sv.unlockAllCatCount, catsBought);
-        sv.unlockAllUpgrCount = std::max(sv.unlockAllUpgrCount, upgradesBought);
-    }
     if (const LocalClock* clock = scene().services().clock) {
         const LocalDateTime now = clock->Now();
         sv.date = {now.year, now.month, now.day, now.hour, now.minute};
+    }
+    if (donatShopScript) {
+        sv.unlockAllCatCount = donatShopScript->unlockAllCatCount;
+        sv.unlockAllUpgrCount = donatShopScript->unlockAllUpgrCount;
     }
     if (mainScript) sv.dpsPerClickMain = mainScript->dpsPerClickMain;
 }

@@ -43,8 +43,8 @@ public:
     Cat1* controlCat = nullptr;
     SaveToFile sv;
 
-    // The offline bonus worked out while loading, 0 when none is due. The offline-bonus
-    // window will read it once it exists; until then nothing pays it.
+    // The offline bonus worked out while loading (and handed to the offline-bonus window),
+    // 0 when none is due.
     double pendingOfflineBonus = 0.0;
     // The time away found while loading (0 when the saved date is no real date).
     int timeAwaySeconds = 0;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/AdService.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -161,6 +162,9 @@ void Scene::Frame(double dt) {
             if (c.enabled && c.started_) c.Update();
         }
     }
+    // The advertising service reports here, between the updates and the routines, so its
+    // listeners run on the main thread as part of a frame like every other entry point.
+    if (services_.ads) services_.ads->DeliverPending(dt);
     RunRoutines();
     RunTimers();
 

@@ -43,8 +43,9 @@ public:
     void Load();
     bool loaded() const { return loaded_; }
 
-    // One frame of `dt` game seconds: starts, input, updates, routines and timers, clips,
-    // then the destruction of objects marked during the frame. Nothing runs while paused.
+    // One frame of `dt` game seconds: starts, input, updates, the advertising service's
+    // reports, routines and timers, clips, then the destruction of objects marked during the
+    // frame. Nothing runs while paused.
     void Frame(double dt);
     void Destroy(GameObject& object);
 

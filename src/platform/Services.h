@@ -58,6 +58,7 @@ public:
 };
 
 class TranslationTable;
+class AdService;
 class NotificationService;
 
 // What a screen needs from the platform. Pointers are owned by whoever builds the screen.
@@ -67,6 +68,7 @@ struct Services {
     DeviceInfo* device = nullptr;
     TranslationTable* translations = nullptr;
     KeyValueStore* keyValueStore = nullptr;
+    AdService* ads = nullptr;  // none: no video is ever ready
     NotificationService* notifications = nullptr;
     std::string dataDirectory;  // per-user application data directory
     std::string contentDirectory;  // authored content (cats.json, lang/, pictures/)

@@ -4,11 +4,14 @@
 
 #include "platform/AnimationPlayer.h"
 #include "scene/AchievementsScreen.h"
+#include "scene/AdsScreen.h"
+#include "scene/BonusShopScreen.h"
 #include "scene/CatShopScreen.h"
 #include "scene/CatnipScreen.h"
 #include "scene/EconomyScreen.h"
 #include "scene/LanguageScreen.h"
 #include "scene/MenuScreen.h"
+#include "scene/OfflineBonusScreen.h"
 #include "scene/PersistenceScreen.h"
 #include "scene/ReminderScreen.h"
 #include "scene/ShowcaseScreen.h"
@@ -33,6 +36,10 @@ constexpr ScreenPiece kPieces[] = {
     {"showcase", &ShowcaseScreen::Author, &ShowcaseScreen::Wire},
     {"catnip", &CatnipScreen::Author, &CatnipScreen::Wire},
     {"achievements", &AchievementsScreen::Author, &AchievementsScreen::Wire},
+    {"bonus shop", &BonusShopScreen::Author, &BonusShopScreen::Wire},
+    {"offline bonus", &OfflineBonusScreen::Author, &OfflineBonusScreen::Wire},
+    // After the rewards: its Wire brings the video above the windows they bring forward.
+    {"ads", &AdsScreen::Author, &AdsScreen::Wire},
     {"languages", &LanguageScreen::Author, &LanguageScreen::Wire},
     {"reminders", &ReminderScreen::Author, &ReminderScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},

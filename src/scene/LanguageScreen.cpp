@@ -5,6 +5,7 @@
 
 #include "localization/KRLangChang.h"
 #include "localization/LocaleChanger.h"
+#include "rewards/DonatShop.h"
 #include "scene/Authoring.h"
 #include "scene/ScreenBuild.h"
 
@@ -42,8 +43,10 @@ void LanguageScreen::Wire(ScreenBuild& build) {
     // The press steps the cycle first; the refreshes after it read the new language.
     LocaleChanger* changer = build.language.localeChanger;
     KRLangChang* fonts = build.language.fonts;
-    build.language.button->onClick.push_back([changer, fonts] {
+    DonatShop* bonusShop = build.bonusShop.shop;
+    build.language.button->onClick.push_back([changer, bonusShop, fonts] {
         changer->LocaleChange();
+        bonusShop->ClickOnLangChanger();
         fonts->LangChanger();
     });
 }

@@ -4,13 +4,16 @@
 #include "core/CatCatalog.h"
 #include "persistence/SaveStoreKind.h"
 
+class ADManager;
 class AhievButtons;
 class AnimationPlayer;
+class BonusForAFK;
 class BonusPicSpriteChanger;
 class Button;
 class ButtonShop;
 class Cat1;
 class Clicker;
+class DonatShop;
 class GameObject;
 class RealAchievHolder;
 class RealAhievBtuuons;
@@ -92,6 +95,26 @@ struct AchievementsRefs {
     std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
 };
 
+struct BonusShopRefs {
+    GameObject* shopObject = nullptr;        // "BonusShop", in the bonus-shop panel
+    DonatShop* shop = nullptr;
+    GameObject* potWindow = nullptr;         // "PotWindow"
+    GameObject* adNotReadyWindow = nullptr;  // "AdNotReadyWindow", opened by every offer
+    GameObject* boostPanel = nullptr;        // "BoostPanel"
+    GameObject* moneyEffect = nullptr;       // the currency-gain effect every reward shows
+};
+
+struct OfflineBonusRefs {
+    GameObject* window = nullptr;  // "OfflineBonusWindow"
+    BonusForAFK* bonus = nullptr;
+};
+
+struct AdsRefs {
+    ADManager* manager = nullptr;         // on the economy core's object
+    GameObject* interstitial = nullptr;   // carries ADItestinal
+    GameObject* overlay = nullptr;        // "AdOverlay", the stand-in's video
+};
+
 struct LanguageRefs {
     LocaleChanger* localeChanger = nullptr;  // on "LocaleChanger"
     KRLangChang* fonts = nullptr;            // on "KRLangChang"
@@ -123,6 +146,9 @@ struct ScreenBuild {
     ShowcaseRefs showcase;
     CatnipRefs catnip;
     AchievementsRefs achievements;
+    BonusShopRefs bonusShop;
+    OfflineBonusRefs offlineBonus;
+    AdsRefs ads;
     LanguageRefs language;
     ReminderRefs reminders;
     PersistenceRefs persistence;

@@ -1,6 +1,7 @@
 #include "shell/ButtonShop.h"
 
 #include "achievements/RealAhievBtuuons.h"
+#include "ads/ADItestinal.h"
 #include "catnip/AhievButtons.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
@@ -8,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "rewards/DonatShop.h"
 #include "shop/ShopButtons.h"
 #include "shop/ShopPanelButtonsActive.h"
 
@@ -18,7 +20,7 @@ void PlayIf(AnimationPlayer* player, const char* clip) {
 }  // namespace
 
 void ButtonShop::Start() {
-    // ADItestinalScript is looked up from ADItestinalObj once the ads are on the screen.
+    ADItestinalScript = ComponentOf<ADItestinal>(ADItestinalObj);
     objPanShopAnimator = ComponentOf<AnimationPlayer>(objPanShop);
     objPanAchivAnimator = ComponentOf<AnimationPlayer>(objPanAchiv);
     objPanPFCShopAnimator = ComponentOf<AnimationPlayer>(objPanPFCShop);
@@ -88,8 +90,8 @@ void ButtonShop::MenuPress(int panel) {
         ++clickBeforeADS;
         if (clickBeforeADS >= kPressesPerInterstitial) {
             clickBeforeADS = 0;
-            // ADItestinal::ShowInterstitialAd goes here once the ads are on the screen; the
-            // menu neither waits for it nor reads a result.
+            // The menu neither waits for it nor reads a result.
+            if (ADItestinalScript) ADItestinalScript->ShowInterstitialAd();
         }
     }
     anim = PanelAnimator(panel);
@@ -124,7 +126,7 @@ void ButtonShop::RefreshPanel(int panel) {
             if (PFCShopScript1) PFCShopScript1->OnEnableTwo();
             break;
         case 4:
-            // DonatShop::OnEnableTwo on the bonus shop, once it is on the screen.
+            if (DonatShopScript1) DonatShopScript1->OnEnableTwo();
             break;
         default: break;
     }

@@ -13,12 +13,19 @@
 #include "platform/Scene.h"
 #include "achievements/BonusPicSpriteChanger.h"
 #include "platform/ScreenText.h"
+#include "rewards/DonatShop.h"
 
 int ShopPanel::numberBonus = 0;
 int ShopPanel::numberCat = 0;
 
 namespace {
 constexpr double kPriceCeiling = 1e19;
+
+// The bonus shop's counts stop at the largest int rather than wrapping (only an edited
+// save gets there).
+void CountUp(int& count) {
+    if (count < std::numeric_limits<int>::max()) ++count;
+}
 }  // namespace
 
 // The window's operations can run in the frame it first opens (its opening clip fills it),
@@ -30,8 +37,8 @@ void ShopPanel::Start() { LookUpElements(); }
 void ShopPanel::LookUpElements() {
     nfi.groupSeparator = ",";
     nfi.decimalDigits = 0;
-    // donatShopPanelScript (the bonus shop) and catWalkerScript (the walking cats) are looked
-    // up here once those components are on the screen.
+    donatShopPanelScript = ComponentOf<DonatShop>(donatShopPanelObj);
+    // catWalkerScript (the walking cats) is looked up here once they are on the screen.
     ShopPanelObjAnim = ComponentOf<AnimationPlayer>(ShopPanelObj);
     flashPanelBonusAnim = ComponentOf<AnimationPlayer>(flashPanelBonus);
     flashPanelAnim = ComponentOf<AnimationPlayer>(flashPanel);
@@ -170,8 +177,9 @@ void ShopPanel::LevelUp() {
         cat.levelCat += 1;
     } else {
         cat.levelCat = 1;
-        // The walking cats rebuild their list here (CatWalker::CreateListOfCats) and the bonus
-        // shop counts the unlock (DonatShop::unlockAllCatCount) once both are on the screen.
+        // The walking cats rebuild their list here (CatWalker::CreateListOfCats) once they
+        // are on the screen.
+        if (donatShopPanelScript) CountUp(donatShopPanelScript->unlockAllCatCount);
         if (flashPanelAnim) flashPanelAnim->Play("ShopFlashAnim");
         if (numberCat >= 0 && numberCat <= 14 && allButtonsShop[numberCat + 1])
             allButtonsShop[numberCat + 1]->interactable = true;
@@ -254,7 +262,7 @@ void ShopPanel::BuyBonus() {
     }
     Clicker::glbScore -= price;
     if (flashPanelBonusAnim) flashPanelBonusAnim->Play("ShopFlashAnim");
-    // The bonus shop counts the upgrade (DonatShop::unlockAllUpgrCount) once it is on the screen.
+    if (donatShopPanelScript) CountUp(donatShopPanelScript->unlockAllUpgrCount);
     switch (numberBonus) {
         case 1: cat.firstBonus = Cat1::kFirstBonusBought; break;
         case 2: cat.secondBonus = Cat1::kSecondBonusBought; break;

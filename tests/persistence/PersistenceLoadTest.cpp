@@ -142,6 +142,7 @@ SaveToFile PlayedRecord() {
     r.thirdBonus = {1, 1, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     r.fourBonus = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     r.cooldownFelineGraceGeneral = 3000;
+    r.cooldownPFPotGeneral = 300;
     r.date = {2026, 2, 28, 10, 0};  // a day before the clock: the boost must not count down
     return r;
 }
@@ -284,6 +285,32 @@ TYPED_TEST(PersistenceLoadTest, SavedAtTenFifteenFiftyTheMinuteCountsFromItsStar
     EXPECT_EQ(this->save->pendingOfflineBonus, 0.0);
 }
 
+// An edited count below 0 would run a countdown for ever, a huge one for decades.
+TYPED_TEST(PersistenceLoadTest, SavedCountdownStepsComeIntoTheirRange) {
+    struct Case {
+        int boostSaved, boostLoaded, potSaved, potLoaded;
+    };
+    const Case cases[] = {
+        {-1, 0, -1, 0},          {INT_MIN, 0, INT_MIN, 0}, {0, 0, 0, 0},
+        {1, 1, 1, 1},            {7200, 7200, 420, 420},   {7201, 7200, 421, 420},
+        {INT_MAX, 7200, INT_MAX, 420},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boostSaved);
+        SaveToFile r = PlayedRecord();
+        r.cooldownFelineGraceGeneral = c.boostSaved;
+        r.cooldownPFPotGeneral = c.potSaved;
+        this->LoadRecord(r);
+        EXPECT_EQ(this->clicker->cooldownFelineGraceGeneral, c.boostLoaded);
+        EXPECT_EQ(this->clicker->cooldownPFPotGeneral, c.potLoaded);
+        this->scene->Frame(1.0 / 60);  // the start resumes what is left, and nothing else
+        // A boost with one step left ends at that first step.
+        EXPECT_EQ(this->clicker->bonusFelineGraceIsActive, c.boostLoaded > 1 ? 1 : 0);
+        EXPECT_EQ(this->clicker->cooldownFelineGraceGeneral, std::max(c.boostLoaded - 1, 0));
+        EXPECT_EQ(this->clicker->cooldownPFPotGeneral, std::max(c.potLoaded - 1, 0));
+    }
+}
+
 TYPED_TEST(PersistenceLoadTest, MusicSavedOffStaysOffWhateverTheToggleDoes) {
     SaveToFile r = PlayedRecord();
     r.musicIsOff = 1;
@@ -340,7 +367,8 @@ TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLi
     EXPECT_EQ(stored.costCat[15], 160.0);
     EXPECT_EQ(stored.date, (std::array<int, 5>{2026, 3, 1, 10, 0}));
     // Every field from the live game: no achievement claimed (the record's default says
-    // claimed), the authored catnip counters, and the cats and upgrades bought so far.
+    // claimed) and the authored catnip counters. The bonus shop, which counts the cats and
+    // upgrades bought, is not on this screen: its counts keep the record's.
     SaveToFile expected;
     ForEachSaveField(expected, [](std::string_view key, auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)
@@ -352,8 +380,6 @@ TYPED_TEST(PersistenceLoadTest, AFirstRunAppliesNothingAndItsFirstSaveTakesTheLi
     expected.needTapsFor5Button = 44;
     expected.needTapsFor6Button = 55;
     expected.needTapsFor7Button = 66;
-    expected.unlockAllCatCount = 1;
-    expected.unlockAllUpgrCount = 1;
     expected.allClicks = 17;
     expected.dpsPerClickMain = this->clicker->dpsPerClickMain;
     expected.levelCat.assign(16, 0);

@@ -173,7 +173,7 @@ TEST_F(ScriptProgramTest, LangIsAOneRunChoiceInAnyLetterCaseWhileTheButtonsChoic
     o = run({}, show);
     EXPECT_EQ(o.out, "PF per sec: +0\nEnglish\n");  // the next plain run is not in Korean
     o = run({"--lang", "english"}, "click LanguageButton\n" + show);
-    EXPECT_EQ(o.out, "PF per sec: +0\nРусский\n");
+    EXPECT_EQ(o.out, "PF в сек: +0\nРусский\n");
     o = run({}, show);
     EXPECT_EQ(o.out, "PF в сек: +0\nРусский\n");  // the button's choice is kept
 }

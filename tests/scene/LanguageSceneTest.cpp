@@ -78,6 +78,41 @@ TEST_F(LanguageSceneTest, KoreanPutsTheCjkFaceOnEveryLabelHiddenOnesTooAndGerman
     EXPECT_EQ(LabelsIn(FontFace::Latin), std::make_pair(all, all));
 }
 
+TEST_F(LanguageSceneTest, EachPressShowsTheNewLanguagesPrefixesAndBonusShopTexts) {
+    struct Row {
+        const char* language;
+        const char* income;     // the income label after the press
+        const char* totalTaps;  // the bonus shop's tap count, 3 taps made
+        const char* cats;       // its cats share
+    } rows[] = {
+        {"Russian", "PF в сек: +0", "Всего кликов - 3 раз", "Кошки - 0%"},
+        {"Chinese", "PF 每秒: +0", "总点击数 - 3", "猫 - 0%"},
+        {"Spanish", "PF per sec: +0", "Total de clics - 3 veces", "Gatas - 0%"},
+        {"German", "PF per sec: +0", "Gesamtanzahl an klicks - 3 mal", "Katzen - 0%"},
+        {"Korean", "PF 초당: +0", "총 클릭 수 - 3", "고양이 - 0%"},
+        {"Italian", "PF per sec: +0", "Clic totali - 3 volta", "Gatte - 0%"},
+        {"Portuguese", "PF per sec: +0", "Cliques totais - 3 vezes", "Gatas - 0%"},
+        {"Japanese", "PF 毎秒: +0", "総クリック数 - 3", "猫 - 0%"},
+        {"French", "PF per sec: +0", "Total de clics - 3 fois", "Chattes - 0%"},
+        {"English", "PF per sec: +0", "Total taps - 3 times", "Cats - 0%"},
+    };
+    for (int i = 0; i < 3; ++i) Tap("BigButton");
+    Tap("MenuBonus");
+    Run(1.0);
+    Back();  // the panel closes; its labels keep what the language press writes
+    Run(1.0);
+    for (const auto& row : rows) {
+        Tap("LanguageButton");
+        Run(0.2);
+        EXPECT_EQ(LabelText("BalanceLabel"), "Purrflux: 3") << row.language;
+        EXPECT_EQ(LabelText("IncomeLabel"), row.income) << row.language;
+        const auto* total = scene_->FindAny("TotalTapsLabel")->GetComponent<Label>();
+        const auto* cats = scene_->FindAny("CatsShareLabel")->GetComponent<Label>();
+        EXPECT_EQ(total->text, row.totalTaps) << row.language;
+        EXPECT_EQ(cats->text, row.cats) << row.language;
+    }
+}
+
 TEST_F(LanguageSceneTest, EachLanguageStartsWithItsOwnPrefixes) {
     for (const auto& language : kLanguages) {
         table_->SetCurrentLanguage(std::string(language.name));

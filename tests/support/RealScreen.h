@@ -47,6 +47,8 @@ protected:
         services.translations = table_.get();
         services.dataDirectory = dataDir_.string();
         services.contentDirectory = content_;
+        services.clock = clock_;
+        services.ads = ads_;
         scene_ = BuildGameScreen(services, ScreenMetrics{}, cats_, options);
         scene_->Load();
         scene_->Frame(kFrame);
@@ -77,6 +79,10 @@ protected:
         GameObject* o = scene_->FindAny(name);
         return o && scene_->IsDrawn(*o);
     }
+
+    // Services a test may hand the screen (set before Build): none by default.
+    LocalClock* clock_ = nullptr;
+    AdService* ads_ = nullptr;
 
     const std::string content_ = PURRFLUX_SOURCE_CONTENT_DIR;
     QuietDevice device_;

@@ -19,6 +19,7 @@ from svgkit import (Svg, OUT, CREAM, ORANGE, PEACH, TEAL, BLUSH, WHITE, fmt, tr,
                     numeral, question_mark)
 import catparts
 import scenes
+import rewards_art
 from catparts import (ROSTER, MASCOT, draw_front, draw_walk, draw_portrait, draw_head, draw_silhouette,
                       silhouette_shapes, head_pts, ear_shapes, HEAD_RY, GROUND, SILHOUETTE_CAT)
 
@@ -752,6 +753,8 @@ def main():
     scene_pictures(outdir)
     import progress_pictures  # the catnip ladder and the achievements; it uses the helpers above
     progress_pictures.progress_pictures(outdir)
+    for name, svg in rewards_art.pictures().items():
+        write(outdir, name, svg)
 
 
 if __name__ == '__main__':

@@ -47,6 +47,8 @@ FontFile Require(FcConfig* config, const char* family, int weight, const char* s
 }
 }  // namespace
 
+FontAvailability PrepareFontFile(const FontFile&) { return FontAvailability::Ready; }
+
 FontSet FindFonts() {
     // A configuration of our own, released when done: fontconfig keeps nothing behind.
     FcConfig* config = FcInitLoadConfigAndFonts();

@@ -7,14 +7,22 @@
 #include <cstdlib>
 #include <string>
 
+#ifndef __EMSCRIPTEN__
 namespace {
 bool NonEmpty(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
 }
 }  // namespace
+#endif
 
-bool SdlSession::DisplayNamed() { return NonEmpty("DISPLAY") || NonEmpty("WAYLAND_DISPLAY"); }
+bool SdlSession::DisplayNamed() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#else
+    return NonEmpty("DISPLAY") || NonEmpty("WAYLAND_DISPLAY");
+#endif
+}
 
 SdlSession::SdlSession(bool video) {
     // Mouse and touch stay separate: each is turned into pointer events once.

@@ -12,7 +12,8 @@ public:
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
 
-    // True when a display server is named in the environment (DISPLAY or WAYLAND_DISPLAY).
+    // True when a display server is named in the environment (DISPLAY or WAYLAND_DISPLAY);
+    // always in the browser.
     static bool DisplayNamed();
 };
 

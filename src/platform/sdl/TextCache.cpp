@@ -29,11 +29,12 @@ TTF_Font* Open(const FontFile& f) {
 }
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const FontSet& fonts) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, const FontSet& fonts) : renderer_(renderer), cjkFile_(fonts.cjk) {
     try {
         latin_ = Open(fonts.latin);
         latinBold_ = Open(fonts.latinBold);
-        cjk_ = Open(fonts.cjk);
+        // The CJK face is opened when a text first needs it: in the browser it is not
+        // downloaded before that.
     } catch (...) {
         if (latin_) TTF_CloseFont(latin_);
         if (latinBold_) TTF_CloseFont(latinBold_);
@@ -45,7 +46,7 @@ TextCache::~TextCache() {
     for (auto& [label, e] : entries_) Release(e);
     TTF_CloseFont(latin_);
     TTF_CloseFont(latinBold_);
-    TTF_CloseFont(cjk_);
+    if (cjk_) TTF_CloseFont(cjk_);
 }
 
 void TextCache::Release(Entry& e) {
@@ -55,7 +56,13 @@ void TextCache::Release(Entry& e) {
 }
 
 TTF_Font* TextCache::FontFor(FontFace face, bool bold) {
-    if (face == FontFace::CJK) {
+    if (face == FontFace::CJK && !cjk_ && !cjkMissing_) {
+        const FontAvailability state = PrepareFontFile(cjkFile_);
+        if (state == FontAvailability::Loading) return nullptr;  // drawn once it is here
+        if (state == FontAvailability::Ready) cjk_ = Open(cjkFile_);
+        cjkMissing_ = state == FontAvailability::Missing;
+    }
+    if (face == FontFace::CJK && cjk_) {
         // The CJK face has no bold cut; the style emboldens it.
         TTF_SetFontStyle(cjk_, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
         return cjk_;
@@ -65,6 +72,7 @@ TTF_Font* TextCache::FontFor(FontFace face, bool bold) {
 
 bool TextCache::Render(const Key& key, Text& out) {
     TTF_Font* font = FontFor(key.font, key.bold);
+    if (!font) return false;
     TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
@@ -101,7 +109,7 @@ bool TextCache::Render(const Key& key, Text& out) {
         }
         out.shadowOffset = std::max(1, static_cast<int>(std::lround(size * 0.06)));
     }
-    TTF_SetFontStyle(cjk_, TTF_STYLE_NORMAL);
+    if (cjk_) TTF_SetFontStyle(cjk_, TTF_STYLE_NORMAL);
     if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     return out.texture != nullptr;
 }

@@ -22,7 +22,7 @@ public:
         int shadowOffset = 0;
     };
 
-    // Opens the three faces; throws std::runtime_error naming a file that cannot be opened.
+    // Opens the faces; throws std::runtime_error naming a file that cannot be opened.
     TextCache(SDL_Renderer* renderer, const FontSet& fonts);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -62,6 +62,8 @@ private:
     TTF_Font* FontFor(FontFace face, bool bold);
 
     SDL_Renderer* renderer_;
+    FontFile cjkFile_;
+    bool cjkMissing_ = false;
     TTF_Font* latin_ = nullptr;
     TTF_Font* latinBold_ = nullptr;
     TTF_Font* cjk_ = nullptr;

@@ -24,12 +24,17 @@ Window::Window(const WindowOptions& options, const FontSet& fonts) : options_(op
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
     SDL_Renderer* renderer = nullptr;
-    if (HasDriver("opengl")) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+#ifdef __EMSCRIPTEN__
+    const char* preferred = "opengles2";  // WebGL
+#else
+    const char* preferred = "opengl";
+#endif
+    if (HasDriver(preferred)) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, preferred);
         renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) fallbackReason_ = SDL_GetError();
     } else {
-        fallbackReason_ = "SDL has no opengl render driver";
+        fallbackReason_ = std::string("SDL has no ") + preferred + " render driver";
     }
     if (!renderer) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
@@ -66,6 +71,12 @@ void Window::UpdateMetrics(Scene& scene) const {
     m.safeArea = Rect{0, 0, w, h};
 }
 
+Vec2 Window::WindowPoint(Vec2 reference) const {
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    return Letterbox::Fit(static_cast<float>(winW), static_cast<float>(winH)).ToOutput(reference);
+}
+
 bool Window::PumpEvents(Scene& scene) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, scene);
@@ -73,6 +84,11 @@ bool Window::PumpEvents(Scene& scene) {
 }
 
 void Window::ReportFocus(Scene& scene) {
+#ifdef __EMSCRIPTEN__
+    // A page that loses the keyboard focus is still on screen; the page's visibility is the
+    // pause report there (see web/FrameLoop.cpp).
+    return;
+#endif
     const bool paused = !focused_ || minimized_;
     if (!options_.followFocus || paused == reportedPause_) return;
     reportedPause_ = paused;

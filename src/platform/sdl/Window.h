@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Math.h"
 #include "platform/sdl/Display.h"
 
 struct SDL_Window;
@@ -29,6 +30,8 @@ public:
     bool PumpEvents(Scene& scene) override;
     // The sizes the game is told about: the drawable size in pixels, all of it safe.
     void UpdateMetrics(Scene& scene) const;
+    // Where a reference point is in window coordinates: the inverse of how presses are read.
+    Vec2 WindowPoint(Vec2 reference) const;
     // Set when the preferred OpenGL driver could not be had (the reason), else empty.
     const std::string& fallbackReason() const { return fallbackReason_; }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/FramePacing.h"
+#include "platform/FrameLoop.h"
 
 // The game asks for 300 frames a second at every start: the desktop loop still sleeps out
 // a 60th of a second per frame rather than spinning.

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the browser version into build/web/site/ (index.html and its files), ready for any
+# static web server, e.g.  python3 -m http.server -d build/web/site 8000 --bind 127.0.0.1
+# Installs what is missing (scripts/setup.sh), builds the WebAssembly libraries from
+# Debian's source packages once (scripts/web-deps.sh, cached in build/web-deps), then the
+# game with the CMake preset "web".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+start=$(date +%s)
+bash scripts/web-deps.sh
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+site=build/web/site
+echo "web: built $site in $(( $(date +%s) - start )) s"
+for f in "$site"/*; do
+    awk -v n="$(basename "$f")" -v raw="$(stat -c %s "$f")" -v gz="$(gzip -9c "$f" | wc -c)" \
+        'BEGIN { printf "web:   %-20s %6.2f MB, %5.2f MB gzipped\n", n, raw / 1e6, gz / 1e6 }'
+done

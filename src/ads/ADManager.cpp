@@ -1,0 +1,75 @@
+#include "ads/ADManager.h"
+
+#include "ads/AdSettings.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "rewards/BonusForAFK.h"
+#include "rewards/DonatShop.h"
+
+ADManager::ADManager() : gameId(AdGameId()), testMode(AdTestMode()) {}
+
+// The service outlives the screen; it must not call a listener that is gone.
+ADManager::~ADManager() { StopListening(); }
+
+AdService* ADManager::Service() const { return scene().services().ads; }
+
+void ADManager::Start() {
+    DonatShopScript = ComponentOf<DonatShop>(DonatShopObj);
+    bonusForAFKscript = ComponentOf<BonusForAFK>(bonesAfkObj);
+    // bonusPresentscript (PresentMoneyBonus on bonesPresentObj) is looked up here once the
+    // present window is on the screen.
+    if (AdService* ads = Service()) {
+        ads->AddListener(this);
+        listeningTo_ = ads;
+        ads->Initialize(gameId, testMode);
+    }
+}
+
+void ADManager::OnDestroy() { StopListening(); }
+
+void ADManager::StopListening() {
+    if (listeningTo_) listeningTo_->RemoveListener(this);
+    listeningTo_ = nullptr;
+}
+
+void ADManager::ShowRewardedVideo() {
+    AdService* ads = Service();
+    if (ads && ads->IsReady(mySurfacingId)) {
+        ads->Show(mySurfacingId);
+        return;
+    }
+    // The reward code stays as the offer set it.
+    if (DonatShopScript) DonatShopScript->NoAdIsReady();
+}
+
+void ADManager::OnAdReady(const std::string&) {}
+void ADManager::OnAdError(const std::string&) {}
+void ADManager::OnAdStart(const std::string&) {}
+
+// The placement is not examined: a result of the interstitial is handled the same way.
+void ADManager::OnAdFinish(const std::string&, ShowResult result) {
+    switch (result) {
+        case ShowResult::Failed:
+            if (DonatShopScript) DonatShopScript->NoAdIsReady();
+            break;
+        case ShowResult::Skipped: break;
+        case ShowResult::Finished: PayPendingReward(); break;
+    }
+}
+
+void ADManager::PayPendingReward() {
+    if (!DonatShopScript) return;
+    switch (DonatShopScript->typeOfAds) {
+        case 1: DonatShopScript->ClickOnPotPFReal(); break;
+        case 2: DonatShopScript->ClickOnFelineGraceReal(); break;
+        case 3:
+            if (bonusForAFKscript) bonusForAFKscript->OnClickYesReal();
+            break;
+        case 4:
+            // PresentMoneyBonus::OnClickYesReal on bonusPresentscript pays the doubled
+            // present here once the present window is on the screen.
+            break;
+        default: return;  // nothing pending, or a code no offer writes: left as it is
+    }
+    DonatShopScript->typeOfAds = 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/AdService.h"
+
+// Where the stand-in shows its "video": the game screen's overlay (LocalAdOverlay).
+class LocalAdScreen {
+public:
+    virtual ~LocalAdScreen() = default;
+    virtual void ShowVideo(const std::string& placementId) = 0;
+    virtual void HideVideo() = 0;
+};
+
+// The advertising service of the desktop game. No ad network is reachable from here, so
+// it stands in for one with two local placements, "rewardedVideo" and "video":
+//   ready  both become ready a moment after initialisation and again a moment after each
+//          show; a show puts up the overlay with a countdown and reports finished at its
+//          end, or skipped when the skip control is pressed;
+//   none   nothing is ever ready;
+//   fail   ready as above, but every show reports failed;
+//   skip   ready as above, and every show is skipped a moment after it starts.
+// Reports are queued and delivered by DeliverPending, so listeners hear them inside a
+// frame; a listener removed before then, or a screen detached, hears nothing.
+class LocalAdService : public AdService {
+public:
+    enum class Mode { Ready, None, Fail, Skip };
+    // "ready", "none", "fail", "skip"; nullopt for anything else.
+    static std::optional<Mode> ModeNamed(const std::string& name);
+
+    static constexpr double kLoadSeconds = 1.0;       // until a placement is ready (again)
+    static constexpr double kVideoSeconds = 5.0;      // a whole video
+    static constexpr double kSkipModeSeconds = 1.0;   // --ads skip: when the viewer skips
+
+    explicit LocalAdService(Mode mode);
+
+    void Initialize(const std::string& gameId, bool testMode) override;
+    void AddListener(AdListener* listener) override;
+    void RemoveListener(AdListener* listener) override;
+    bool IsReady(const std::string& placementId) const override;
+    void Show(const std::string& placementId) override;
+    void DeliverPending(double seconds) override;
+
+    // The screen that shows the videos; a detached screen ends the show under way without
+    // a report and drops every report not yet delivered (they belonged to that screen).
+    void AttachScreen(LocalAdScreen* screen);
+    void DetachScreen(LocalAdScreen* screen);
+    // The overlay's skip control.
+    void Skip();
+
+    Mode mode() const { return mode_; }
+    bool initialized() const { return initialized_; }
+    bool showing() const { return showing_; }
+    const std::string& showingPlacement() const { return showingId_; }
+    double secondsLeft() const { return showing_ ? showLeft_ : 0.0; }
+
+private:
+    struct Placement {
+        std::string id;
+        bool ready = false;
+        double loadLeft = -1.0;  // < 0: not loading
+    };
+    struct Report {
+        enum class Kind { Ready, Error, Start, Finish } kind;
+        std::string placementOrMessage;
+        ShowResult result = ShowResult::Failed;
+    };
+
+    Placement* Find(const std::string& id);
+    const Placement* Find(const std::string& id) const;
+    void Reload(Placement& placement);
+    void EndShow(ShowResult result);
+    void Deliver(const Report& report);
+
+    Mode mode_;
+    bool initialized_ = false;
+    std::vector<Placement> placements_;
+    std::vector<AdListener*> listeners_;
+    std::vector<Report> pending_;
+    LocalAdScreen* screen_ = nullptr;
+    bool showing_ = false;
+    std::string showingId_;
+    double showLeft_ = 0.0;
+};
