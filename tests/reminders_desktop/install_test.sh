@@ -23,6 +23,16 @@ grep -qx "Icon=purrflux" "$prefix/share/applications/purrflux.desktop" || fail "
 grep -qx "ExecStart=$prefix/bin/purrflux --deliver-reminders" "$prefix/share/systemd/user/purrflux-reminders.service" ||
   fail "service ExecStart"
 grep -qx "WantedBy=timers.target" "$prefix/share/systemd/user/purrflux-reminders.timer" || fail "timer install section"
+# systemd's own check of the two units (it runs without a user manager given a runtime folder).
+if command -v systemd-analyze >/dev/null 2>&1; then
+  runtime=$prefix/runtime
+  mkdir -m 700 "$runtime"
+  units=$prefix/share/systemd/user
+  if ! out=$(XDG_RUNTIME_DIR=$runtime systemd-analyze verify --user \
+    "$units/purrflux-reminders.timer" "$units/purrflux-reminders.service" 2>&1) || [ -n "$out" ]; then
+    fail "systemd-analyze verify: $out"
+  fi
+fi
 if command -v desktop-file-validate >/dev/null 2>&1; then
   desktop-file-validate "$prefix/share/applications/purrflux.desktop"
 fi
