@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "rewards/BonusForAFK.h"
 #include "rewards/DonatShop.h"
+#include "rewards/PresentMoneyBonus.h"
 
 ADManager::ADManager() : gameId(AdGameId()), testMode(AdTestMode()) {}
 
@@ -16,8 +17,7 @@ AdService* ADManager::Service() const { return scene().services().ads; }
 void ADManager::Start() {
     DonatShopScript = ComponentOf<DonatShop>(DonatShopObj);
     bonusForAFKscript = ComponentOf<BonusForAFK>(bonesAfkObj);
-    // bonusPresentscript (PresentMoneyBonus on bonesPresentObj) is looked up here once the
-    // present window is on the screen.
+    bonusPresentscript = ComponentOf<PresentMoneyBonus>(bonesPresentObj);
     if (AdService* ads = Service()) {
         ads->AddListener(this);
         listeningTo_ = ads;
@@ -66,8 +66,7 @@ void ADManager::PayPendingReward() {
             if (bonusForAFKscript) bonusForAFKscript->OnClickYesReal();
             break;
         case 4:
-            // PresentMoneyBonus::OnClickYesReal on bonusPresentscript pays the doubled
-            // present here once the present window is on the screen.
+            if (bonusPresentscript) bonusPresentscript->OnClickYesReal();
             break;
         default: return;  // nothing pending, or a code no offer writes: left as it is
     }

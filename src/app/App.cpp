@@ -155,14 +155,15 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
 
     const std::string contentDir = FindContentDirectory(argv0);
     // A headless run is automation: it says which URL it was asked to open instead of
-    // starting a browser on the machine, and reports that nothing was opened.
+    // starting a browser on the machine. Saying so is all it does with a URL, so that
+    // counts as handled and no failure is reported on top.
     // --lang plays one run as if the device were set to that language: it is current for the
     // run (also when the save asks for the device language) and the kept choice stays as it is.
     s.device = std::make_unique<DesktopDevice>(
         [headless = options.headless](const std::string& url) {
             if (headless) {
                 std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
-                return false;
+                return true;
             }
             return OpenUrlWithSystem(url.c_str());
         },
@@ -229,6 +230,9 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     if (options.script) {
         ScriptRunner runner(scene, *s.host, options.frameTime, std::cout);
         try {
+            // The script begins at the first frame a player sees: every component has
+            // started, so a tutorial finished in an earlier run is already out of the way.
+            s.host->RunFrame(options.frameTime);
             runner.Run(script);
         } catch (const ScriptError&) {
             // Show where the script stopped, then report it.

@@ -21,6 +21,8 @@
 #include "platform/TranslationTable.h"
 #include "rewards/BonusForAFK.h"
 #include "rewards/DonatShop.h"
+#include "rewards/PresentEveryTenMin.h"
+#include "shell/TutorialMain.h"
 
 namespace {
 constexpr int kMinSecondsAway = 180;
@@ -67,6 +69,7 @@ void SaveLoadCommon::Awake() {
     // The other subsystems' components are looked up once they are on the screen; until
     // then their saved values stay in `sv`.
     mainScript = mainclicker ? mainclicker->GetComponent<Clicker>() : nullptr;
+    tutorialPanScript = tutorialPan ? tutorialPan->GetComponent<TutorialMain>() : nullptr;
     if (ahievButtonsPan) ahievButtonsScript = ahievButtonsPan->GetComponent<AhievButtons>();
     if (realAchievHolderPan) realAchievHolderScript = realAchievHolderPan->GetComponent<RealAchievHolder>();
     afkBonusScript = ComponentOf<BonusForAFK>(afkBonusPan);
@@ -99,7 +102,7 @@ void SaveLoadCommon::LoadTheGame() {
 }
 
 void SaveLoadCommon::ApplyRecord() {
-    // rateUsWasPressedYes belongs to the present component, not on the screen yet.
+    if (presentEveryTenMinScript) presentEveryTenMinScript->rateUsWasPressedYes = sv.rateUsWasPressedYes;
     if (mainScript) {
         Clicker::glbScore = sv.glbScore;
         // An edited count below 0 would never end and a huge one would run for decades:
@@ -157,7 +160,7 @@ void SaveLoadCommon::ApplyRecord() {
         mainScript->RealDpsCalc();
     }
     ComputeOfflineBonus();
-    // allTutIsCompl waits for the tutorial component in the same way.
+    if (tutorialPanScript) tutorialPanScript->allTutIsCompl = sv.allTutIsCompl;
     if (mainScript) mainScript->musicIsOff = sv.musicIsOff;
     if (sv.musicIsOff == 1) {
         if (audioManagerPan)
@@ -191,7 +194,8 @@ void SaveLoadCommon::ComputeOfflineBonus() {
 }
 
 void SaveLoadCommon::CollectRecord() {
-    // rateUsWasPressedYes and allTutIsCompl keep their loaded values until their components exist.
+    if (presentEveryTenMinScript) sv.rateUsWasPressedYes = presentEveryTenMinScript->rateUsWasPressedYes;
+    if (tutorialPanScript) sv.allTutIsCompl = tutorialPanScript->allTutIsCompl;
     if (mainScript) {
         sv.musicIsOff = mainScript->musicIsOff;
         sv.glbScore = Clicker::glbScore;

@@ -13,8 +13,10 @@
 #include "scene/MenuScreen.h"
 #include "scene/OfflineBonusScreen.h"
 #include "scene/PersistenceScreen.h"
+#include "scene/PresentsScreen.h"
 #include "scene/ReminderScreen.h"
 #include "scene/ShowcaseScreen.h"
+#include "scene/TutorialScreen.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ constexpr ScreenPiece kPieces[] = {
     {"achievements", &AchievementsScreen::Author, &AchievementsScreen::Wire},
     {"bonus shop", &BonusShopScreen::Author, &BonusShopScreen::Wire},
     {"offline bonus", &OfflineBonusScreen::Author, &OfflineBonusScreen::Wire},
+    {"presents", &PresentsScreen::Author, &PresentsScreen::Wire},
+    // Over the windows above: a first start shows it before anything.
+    {"tutorial", &TutorialScreen::Author, &TutorialScreen::Wire},
     // After the rewards: its Wire brings the video above the windows they bring forward.
     {"ads", &AdsScreen::Author, &AdsScreen::Wire},
     {"languages", &LanguageScreen::Author, &LanguageScreen::Wire},

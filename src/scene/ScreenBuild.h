@@ -15,6 +15,10 @@ class Cat1;
 class Clicker;
 class DonatShop;
 class GameObject;
+class PresentClick;
+class PresentEveryTenMin;
+class PresentMoneyBonus;
+class RateUsWindow;
 class RealAchievHolder;
 class RealAhievBtuuons;
 class KRLangChang;
@@ -26,6 +30,7 @@ class ShopButtons;
 class ShopPanel;
 class ShopPanelButUpdate;
 class ShopPanelButtonsActive;
+class TutorialMain;
 
 struct GameScreenOptions {
     SaveStoreKind store = SaveStoreKind::File;
@@ -95,6 +100,21 @@ struct AchievementsRefs {
     std::array<RealAhievBtuuons*, 46> rows{};  // rows 1 to 46 in number order
 };
 
+struct PresentsRefs {
+    PresentEveryTenMin* scheduler = nullptr;  // on "Presents" in the logic layer
+    GameObject* icon = nullptr;               // "PresentIcon"
+    PresentClick* iconScript = nullptr;
+    GameObject* presentWindow = nullptr;      // "PresentWindow"
+    PresentMoneyBonus* present = nullptr;
+    GameObject* rateWindow = nullptr;         // "RateWindow"
+    RateUsWindow* rate = nullptr;
+};
+
+struct TutorialRefs {
+    GameObject* root = nullptr;  // "Tutorial", which takes the taps
+    TutorialMain* tutorial = nullptr;
+};
+
 struct BonusShopRefs {
     GameObject* shopObject = nullptr;        // "BonusShop", in the bonus-shop panel
     DonatShop* shop = nullptr;
@@ -148,6 +168,8 @@ struct ScreenBuild {
     AchievementsRefs achievements;
     BonusShopRefs bonusShop;
     OfflineBonusRefs offlineBonus;
+    PresentsRefs presents;
+    TutorialRefs tutorial;
     AdsRefs ads;
     LanguageRefs language;
     ReminderRefs reminders;

@@ -24,6 +24,8 @@
 #include "platform/TextFile.h"
 #include "platform/Toggle.h"
 #include "platform/TranslationTable.h"
+#include "rewards/PresentEveryTenMin.h"
+#include "shell/TutorialMain.h"
 #include "support/Roster.h"
 
 namespace {
@@ -68,6 +70,10 @@ struct Harness {
     RealAchievHolder* achievements = nullptr;
     SaveLoadCommon* save = nullptr;
     TranslationTable* translations = nullptr;
+    // With the tutorial and the present scheduler on the screen too.
+    bool withShell = false;
+    TutorialMain* tutorial = nullptr;
+    PresentEveryTenMin* presents = nullptr;
 
     void Build() {
         Clicker::glbScore = 0.0;
@@ -95,6 +101,12 @@ struct Harness {
         ladder->needTapsFor7Button = 66;
         GameObject& holderObject = scene->Create("Achievements");
         achievements = &holderObject.AddComponent<RealAchievHolder>();
+        GameObject* tutorialObject = nullptr;
+        if (withShell) {
+            tutorialObject = &scene->Create("Tutorial");
+            tutorial = &tutorialObject->AddComponent<TutorialMain>();
+            presents = &scene->Create("Presents").AddComponent<PresentEveryTenMin>();
+        }
         GameObject& saveObject = scene->Create("SaveLoad");
         save = &saveObject.AddComponent<typename Variant::Component>();
         const TestRoster roster(*scene, [](int i, Cat1& cat) {
@@ -105,6 +117,8 @@ struct Harness {
         clicker->allCats = roster.objects;
         save->allCats = roster.objects;
         save->mainclicker = &core;
+        save->tutorialPan = tutorialObject;
+        save->presentEveryTenMinScript = presents;
         save->audioManagerPan = &audio;
         save->musicOffButton = &musicButton;
         save->ahievButtonsPan = &ladderObject;
@@ -220,6 +234,28 @@ TYPED_TEST(PersistenceLoadTest, ALoadAndASaveKeepEveryField) {
     SaveToFile expected = r;
     expected.date = {2026, 3, 1, 10, 0};
     EXPECT_EQ(this->Stored(), expected);
+}
+
+TYPED_TEST(PersistenceLoadTest, TheTutorialAndRatingFlagsReachTheirComponentsBeforeTheyStart) {
+    this->withShell = true;
+    for (const auto& [consent, completed] : {std::pair{true, 1}, std::pair{false, 0}}) {
+        SCOPED_TRACE(completed);
+        SaveToFile r = PlayedRecord();
+        r.rateUsWasPressedYes = consent;
+        r.allTutIsCompl = completed;
+        this->LoadRecord(r);
+        EXPECT_FALSE(this->tutorial->started());
+        EXPECT_EQ(this->save->tutorialPanScript, this->tutorial);
+        EXPECT_EQ(this->tutorial->allTutIsCompl, completed);
+        EXPECT_EQ(this->presents->rateUsWasPressedYes, consent);
+
+        // Saved from the live components, not from the record loaded.
+        this->tutorial->allTutIsCompl = 1 - completed;
+        this->presents->rateUsWasPressedYes = !consent;
+        this->scene->ReportQuit();
+        EXPECT_EQ(this->Stored().allTutIsCompl, 1 - completed);
+        EXPECT_EQ(this->Stored().rateUsWasPressedYes, !consent);
+    }
 }
 
 struct AwayCase {

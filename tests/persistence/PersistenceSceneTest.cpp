@@ -37,10 +37,11 @@ const char* const kHandWritten =
     R"("needTapsFor2Button":77,"getAchiev3":0,"date":[2026,3,1,9,0]})";
 const double kBalance = 5000.25;
 
-// 2 s and 1.5 s of frames at 1/60 s: 210 frames. The income tick pays once in the first
-// frame (when the economy core starts) and then every sixth frame.
+// The first frame runs before the script, then 2 s and 1.5 s of frames at 1/60 s: 211 frames.
+// The income tick pays once in the first frame (when the economy core starts) and then every
+// sixth frame.
 const char* const kScript = "wait 2\nwait 1.5\nquit\n";
-const int kIncomeSteps = 1 + (210 - 1) / 6;
+const int kIncomeSteps = 1 + (211 - 1) / 6;
 
 // The cats' output per second from the authored numbers, as the economy core works it out.
 double AuthoredIncome() {

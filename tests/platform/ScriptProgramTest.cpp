@@ -167,7 +167,9 @@ TEST_F(ScriptProgramTest, LangIsAOneRunChoiceInAnyLetterCaseWhileTheButtonsChoic
         args.insert(args.end(), extra.begin(), extra.end());
         return Run(args, true, quietLocale);
     };
-    Outcome o = run({"--lang", "kOrEaN"}, show);
+    std::string tutorial;  // a new player's tutorial covers the screen until tapped through
+    for (int i = 0; i < 8; ++i) tutorial += "click Tutorial\n";
+    Outcome o = run({"--lang", "kOrEaN"}, tutorial + show);
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, "PF 초당: +0\n한국어\n");
     o = run({}, show);

@@ -54,9 +54,11 @@ SaveToFile Saved(const ScratchDirectory& dir) {
     return *r.record;
 }
 
-// Forty taps pay 40; the first cat costs 20 and earns 1 a second.
+// A new player's tutorial first (eight taps on it); then forty taps pay 40; the first cat
+// costs 20 and earns 1 a second.
 std::string FirstSession() {
     std::string s;
+    for (int i = 0; i < 8; ++i) s += "click Tutorial\n";
     for (int i = 0; i < 40; ++i) s += "click BigButton\n";
     s += "click MenuCats\nwait 0.7\nclick ShopList/0\nwait 0.4\nclick BuyButton\n"
          "click MenuBonus\nwait 1\n"

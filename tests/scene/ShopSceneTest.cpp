@@ -68,7 +68,8 @@ TEST_F(ShopSceneTest, ANewPlayerTapsBuysTheFirstCatAndSeesItEarn) {
     EXPECT_TRUE(RowPressable(1));
     EXPECT_FALSE(RowPressable(2));
 
-    Run(0.15);
+    // The income label shows the income of the step before: within two income steps.
+    Run(0.25);
     EXPECT_EQ(LabelText("IncomeLabel"), "PF per sec: +1");
 
     Tap("CatClose");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CatCatalog.h"
 #include "platform/Button.h"
@@ -13,10 +14,15 @@
 #include "platform/TranslationTable.h"
 #include "scene/GameScreen.h"
 
+// Opens nothing: it keeps the URLs the game asked for, for the tests to read.
 class QuietDevice : public DeviceInfo {
 public:
+    std::vector<std::string> opened;
     std::string Language() const override { return "Unknown"; }
-    bool OpenUrl(const std::string&) override { return false; }
+    bool OpenUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
 };
 
 class RealScreenTest : public ::testing::Test {
@@ -52,6 +58,15 @@ protected:
         scene_ = BuildGameScreen(services, ScreenMetrics{}, cats_, options);
         scene_->Load();
         scene_->Frame(kFrame);
+        if (passTutorial_) PassTutorial();
+    }
+
+    // A new player meets the tutorial over the big button; tests of what comes after it tap
+    // through it as a player would. A test of the first run itself clears passTutorial_
+    // before SetUp builds the screen.
+    void PassTutorial() {
+        for (int tap = 0; tap < 8 && Shown("Tutorial"); ++tap) Tap("Tutorial");
+        ASSERT_FALSE(Shown("Tutorial")) << "the tutorial did not end after eight taps";
     }
 
     // A press and release at the centre of the named object, which must reach its button.
@@ -80,6 +95,7 @@ protected:
         return o && scene_->IsDrawn(*o);
     }
 
+    bool passTutorial_ = true;
     // Services a test may hand the screen (set before Build): none by default.
     LocalClock* clock_ = nullptr;
     AdService* ads_ = nullptr;

@@ -263,6 +263,14 @@ def play_and_reload(browser, site, site_dir, shots):
                  lambda: phone.page.evaluate(canvas) == [WIDTH * SCALE, HEIGHT * SCALE])
         if phone.text("BalanceLabel") != "Purrflux: 0":
             raise TestFailure(f"a first visit starts at {phone.text('BalanceLabel')!r}, not a new game in English")
+        # A first visit starts with the tutorial over the big cat: a touch anywhere on it goes
+        # one step on, and the eighth ends it.
+        for step_shows in ("TutorialText2", "TutorialText4", "TutorialText5", "TutorialText6",
+                           "TutorialText7", "TutorialText8", "TutorialText9", None):
+            phone.tap("Tutorial")
+            if step_shows:
+                wait_for(f"the tutorial to show {step_shows}", lambda: phone.shown(step_shows))
+        wait_for("the tutorial to end", lambda: not phone.shown("Tutorial"))
         start = png_pixels(phone.screenshot("1-start.png"))
         check_drawn(start, "start")
         income = phone.inspect("IncomeLabel")

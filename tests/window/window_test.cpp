@@ -100,7 +100,10 @@ int main(int argc, char** argv) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path shot = dir / "window.png";
-    std::ofstream(dir / "play.txt") << "# tap the big cat, let the income tick show it, take a picture\n"
+    std::ofstream(dir / "play.txt") << "# a new player's tutorial first: eight taps anywhere on it\n"
+                                       "click Tutorial\nclick Tutorial\nclick Tutorial\nclick Tutorial\n"
+                                       "click Tutorial\nclick Tutorial\nclick Tutorial\nclick Tutorial\n"
+                                       "# tap the big cat, let the income tick show it, take a picture\n"
                                        "click BigButton\nclick BigButton\nclick BigButton\n"
                                        "wait 0.5\n"
                                        "print BalanceLabel\n"

@@ -20,6 +20,7 @@ from svgkit import (Svg, OUT, CREAM, ORANGE, PEACH, TEAL, BLUSH, WHITE, fmt, tr,
 import catparts
 import scenes
 import rewards_art
+import tutorial_art
 from catparts import (ROSTER, MASCOT, draw_front, draw_walk, draw_portrait, draw_head, draw_silhouette,
                       silhouette_shapes, head_pts, ear_shapes, HEAD_RY, GROUND, SILHOUETTE_CAT)
 
@@ -755,6 +756,7 @@ def main():
     progress_pictures.progress_pictures(outdir)
     for name, svg in rewards_art.pictures().items():
         write(outdir, name, svg)
+    tutorial_art.write_all(write, outdir)
 
 
 if __name__ == '__main__':
