@@ -80,7 +80,7 @@ std::string Inspect(const Scene& scene, const Display& display, const std::strin
     answer["drawn"] = scene.IsDrawn(*object);
     const Vec2 centre = object->ScreenRect().Center();
     if (const auto* window = dynamic_cast<const Window*>(&display)) {
-        const Vec2 at = window->WindowPoint(centre);
+        const Vec2 at = window->WindowPoint(scene, centre);
         answer["x"] = at.x;
         answer["y"] = at.y;
     }
@@ -209,7 +209,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     Display& display = *s.display;
     metrics.widthPixels = static_cast<float>(display.width());
     metrics.heightPixels = static_cast<float>(display.height());
-    metrics.safeArea = Rect{0, 0, metrics.widthPixels, metrics.heightPixels};
+    metrics.safeArea = options.safeArea.value_or(Rect{0, 0, metrics.widthPixels, metrics.heightPixels});
 
     GameScreenOptions screenOptions;
     screenOptions.store = options.store;

@@ -129,11 +129,38 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 throw CommandLineError("--size: '" + v + "' is not WIDTHxHEIGHT in pixels (16 to 8192 each)");
             cl.width = w;
             cl.height = h;
+        } else if (option == "--safe-area") {
+            const std::string v = value();
+            float parts[4] = {0, 0, 0, 0};
+            std::stringstream in(v);
+            std::string item;
+            int n = 0;
+            bool ok = true;
+            while (std::getline(in, item, ',')) {
+                double d = 0.0;
+                if (n >= 4 || !Parse(item, d)) ok = false;
+                else parts[n] = static_cast<float>(d);
+                ++n;
+            }
+            if (!ok || n != 4 || v.back() == ',' || parts[0] < 0 || parts[1] < 0 || !(parts[2] > 0) ||
+                !(parts[3] > 0))
+                throw CommandLineError("--safe-area: '" + v +
+                                       "' is not X,Y,WIDTH,HEIGHT in screen pixels (from the lower-left "
+                                       "corner, width and height above 0)");
+            cl.safeArea = Rect{parts[0], parts[1], parts[2], parts[3]};
         } else if (option.rfind("-", 0) == 0) {
             throw CommandLineError("unknown option '" + option + "'");
         } else {
             throw CommandLineError("unexpected argument '" + option + "'");
         }
+    }
+    if (cl.safeArea) {
+        if (!cl.headless)
+            throw CommandLineError("--safe-area needs --headless: a window's safe area is the whole window");
+        const Rect& a = *cl.safeArea;
+        if (a.x + a.w > static_cast<float>(cl.width) || a.y + a.h > static_cast<float>(cl.height))
+            throw CommandLineError("--safe-area: the area reaches beyond the " + std::to_string(cl.width) + "x" +
+                                   std::to_string(cl.height) + " screen");
     }
     return cl;
 }
@@ -166,6 +193,10 @@ std::string HelpText() {
            "  --ads ready|none|fail|skip\n"
            "                          how the local ad stand-in behaves (default: ready)\n"
            "  --size WxH              window or image size in pixels (default 540x960)\n"
+           "  --safe-area X,Y,W,H     with --headless: the screen's safe area (clear of\n"
+           "                          notches and rounded corners) in pixels, X and Y of its\n"
+           "                          lower-left corner from the screen's lower-left\n"
+           "                          (default: the whole screen)\n"
            "  --screenshot-on-exit FILE\n"
            "                          write what the screen shows to FILE (PNG) before exit\n"
            "  --deliver-reminders     show on the desktop the return reminders whose time has\n"
@@ -177,8 +208,9 @@ std::string HelpText() {
            "                          (or A/B: B somewhere below A), then run one frame; an\n"
            "                          error if the press would not reach its button; an object\n"
            "                          in a scrolled list is scrolled into view first\n"
-           "  tap X Y                 press and release at reference point X Y (720x1280,\n"
-           "                          X from the left, Y from the bottom), then one frame\n"
+           "  tap X Y                 press and release at canvas point X Y (720 wide, 1280\n"
+           "                          to 1800 tall as the screen's shape makes it; X from\n"
+           "                          the left, Y from the bottom), then one frame\n"
            "  drag X1 Y1 X2 Y2 [S]    press at X1 Y1, move to X2 Y2 over S seconds (default\n"
            "                          0.25), release, then one frame\n"
            "  scroll NAME POSITION    set the scroll view NAME to POSITION (0 bottom, 1 top),\n"

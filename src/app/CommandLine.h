@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/Services.h"
 #include "persistence/SaveStoreKind.h"
 
@@ -24,6 +25,9 @@ struct CommandLine {
     std::optional<std::string> screenshotOnExit;
     int width = 540;  // window, or image in headless mode
     int height = 960;
+    // The device's safe area in screen pixels (x, y of its lower-left corner from the
+    // screen's lower-left, width, height); headless only: a window is safe all over.
+    std::optional<Rect> safeArea;
 };
 
 // A command line that cannot be followed; the message says what is wrong with which option.

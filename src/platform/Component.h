@@ -13,6 +13,8 @@ class Routine;
 //   Update()  every frame while the object is active in the hierarchy
 //   OnApplicationPause / OnApplicationQuit  delivered to every component that has woken
 //   OnDestroy when its object is destroyed (at the end of the frame of the Destroy call)
+//   OnTriggerEnter  when another object's trigger area begins to overlap this object's
+//             (both carry a TriggerArea; see TriggerArea.h)
 class Component {
 public:
     virtual ~Component() = default;
@@ -32,6 +34,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(GameObject& /*other*/) {}
 
     // Routines run their first step at once; the component owns them.
     void StartCoroutine(Routine routine);

@@ -65,7 +65,7 @@ bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
 }
 
 ResolvedLayout GameObject::Layout() const {
-    if (!parent_) return RootLayout();
+    if (!parent_) return RootLayout(scene_->metrics().CanvasSize());
     return ResolveChildLayout(parent_->Layout(), rect);
 }
 

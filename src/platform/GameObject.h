@@ -26,6 +26,9 @@ public:
     LayoutRect rect;
     float alpha = 1.0f;  // group opacity, multiplied down the tree when drawing
     bool clipsChildren = false;  // children are drawn and hit only inside this rectangle
+    // Drawn and pressable beyond the canvas too, out to the screen's edges (the backdrop,
+    // the shades behind windows); everything else stops at the canvas edge.
+    bool drawsBeyondCanvas = false;
 
     // Active state.
     bool activeSelf() const { return activeSelf_; }

@@ -25,6 +25,10 @@ public:
     Rect uvRect{0, 0, 1, 1};      // texture-coordinate rectangle; x/y wrap around
     bool preserveAspect = false;  // fit the picture inside the rectangle, centred
     bool blocksPointer = false;   // a press on it stops here (windows, panels)
+    // The tiling of uvRect goes on past the rectangle, out to the edges of what is drawn
+    // (a backdrop reaching the screen's edges whatever its shape).
+    bool repeatX = false;
+    bool repeatY = false;
 
     bool HasContent() const { return !picture.empty() || shape.kind != Shape::Kind::None; }
     // Sizes the object to the picture's own size in pixels (its declared SVG size).

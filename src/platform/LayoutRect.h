@@ -53,5 +53,5 @@ struct ResolvedLayout {
 
 // Lays out one child inside its parent's resolved layout.
 ResolvedLayout ResolveChildLayout(const ResolvedLayout& parent, const LayoutRect& child);
-// The root of the screen: the reference canvas.
-ResolvedLayout RootLayout();
+// The root of the screen: the canvas, `canvas` reference units wide and tall.
+ResolvedLayout RootLayout(Vec2 canvas);

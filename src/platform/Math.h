@@ -38,8 +38,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// The reference resolution the screen is authored in (portrait).
+// The canvas the screen is authored on: always 720 units wide, and as tall as the screen's
+// shape makes it, from 1280 (9:16 and wider) to 1800 (a width/height ratio of 0.4).
 inline constexpr float kReferenceWidth = 720.0f;
-inline constexpr float kReferenceHeight = 1280.0f;
+inline constexpr float kReferenceHeight = 1280.0f;     // the shortest canvas
+inline constexpr float kTallestCanvasHeight = 1800.0f;
 // World units (positions moved by speeds in "units per second") are 100 reference pixels.
 inline constexpr float kPixelsPerUnit = 100.0f;

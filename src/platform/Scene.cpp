@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/ScrollView.h"
 #include "platform/TranslationTable.h"
+#include "platform/TriggerArea.h"
 
 namespace {
 // Waits are compared with a little slack so that six frames of 1/60 s make 0.1 s.
@@ -20,6 +21,13 @@ constexpr double kTimeSlack = 1e-6;
 // A press that moves further than this (reference pixels) over a scroll view drags it.
 constexpr float kDragThreshold = 14.0f;
 }  // namespace
+
+Vec2 ScreenMetrics::CanvasSize() const {
+    // An empty or unknown screen gets the shortest canvas rather than a division by zero.
+    if (!(widthPixels > 0.0f) || !(heightPixels > 0.0f)) return {kReferenceWidth, kReferenceHeight};
+    const float tall = kReferenceWidth * heightPixels / widthPixels;
+    return {kReferenceWidth, std::clamp(tall, kReferenceHeight, kTallestCanvasHeight)};
+}
 
 Scene::Scene(Services services, ScreenMetrics metrics)
     : services_(std::move(services)), metrics_(metrics) {
@@ -178,6 +186,10 @@ void Scene::Frame(double dt) {
         }
     }
 
+    active.clear();
+    CollectActive(*root_, active);
+    RunTriggers(active);
+
     if (services_.translations && services_.translations->revision() != phraseRevision_) {
         phraseRevision_ = services_.translations->revision();
         ForEachObject([](GameObject& o) {
@@ -186,6 +198,56 @@ void Scene::Frame(double dt) {
         });
     }
     FinishDestroys();
+}
+
+namespace {
+bool HasTriggerArea(const GameObject& o) {
+    const auto* area = o.GetComponent<TriggerArea>();
+    return area && area->enabled;
+}
+
+bool Overlap(Rect a, Rect b) {
+    auto positive = [](Rect& r) {
+        if (r.w < 0) { r.x += r.w; r.w = -r.w; }
+        if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+    };
+    positive(a);
+    positive(b);
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
+void Scene::RunTriggers(const std::vector<GameObject*>& active) {
+    std::vector<const GameObject*> areas;
+    for (auto* o : active)
+        if (o->activeInHierarchy() && HasTriggerArea(*o)) areas.push_back(o);
+    std::vector<std::pair<const GameObject*, const GameObject*>> now, entered;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const Rect a = areas[i]->ScreenRect();
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            const int groupA = areas[i]->GetComponent<TriggerArea>()->group;
+            if (groupA != 0 && groupA == areas[j]->GetComponent<TriggerArea>()->group) continue;
+            if (!Overlap(a, areas[j]->ScreenRect())) continue;
+            // Ordered by address, so a pair stays the same pair whatever the tree order.
+            const std::pair<const GameObject*, const GameObject*> pair =
+                areas[i] < areas[j] ? std::make_pair(areas[i], areas[j]) : std::make_pair(areas[j], areas[i]);
+            now.push_back(pair);
+            if (std::find(touching_.begin(), touching_.end(), pair) == touching_.end())
+                entered.emplace_back(areas[i], areas[j]);  // told in tree order
+        }
+    }
+    touching_ = std::move(now);
+    auto tell = [](const GameObject* to, const GameObject* other) {
+        if (!to->activeInHierarchy()) return;
+        for (size_t k = 0; k < to->components_.size(); ++k) {
+            Component& c = *to->components_[k];
+            if (c.awakened_ && c.enabled) c.OnTriggerEnter(const_cast<GameObject&>(*other));
+        }
+    };
+    for (const auto& [a, b] : entered) {
+        tell(a, b);
+        tell(b, a);
+    }
 }
 
 void Scene::AddRoutine(Component* owner, Routine routine) {
@@ -364,9 +426,13 @@ bool IsPointerTarget(const GameObject& o) {
 }
 
 bool InsideClips(const GameObject& o, Vec2 p) {
-    for (const GameObject* a = o.parent(); a; a = a->parent())
-        if (a->clipsChildren && !a->ScreenRect().Contains(p)) return false;
-    return true;
+    bool beyondCanvas = false;
+    for (const GameObject* a = &o; a; a = a->parent()) {
+        beyondCanvas = beyondCanvas || a->drawsBeyondCanvas;
+        if (a != &o && a->clipsChildren && !a->ScreenRect().Contains(p)) return false;
+    }
+    // What is drawn only on the canvas is pressed only there.
+    return beyondCanvas || o.scene().root().ScreenRect().Contains(p);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -19,6 +20,10 @@ struct ScreenMetrics {
     float heightPixels = 960.0f;
     Rect safeArea{0, 0, 540.0f, 960.0f};  // in screen pixels, origin lower-left
     float AspectRatio() const { return widthPixels / heightPixels; }
+    // The canvas the screen is laid out on, in reference units: 720 wide and as tall as the
+    // screen's shape makes it, kept within 1280..1800. A screen wider or taller than that
+    // range shows the canvas centred, with the backdrop around it.
+    Vec2 CanvasSize() const;
 };
 
 // One screen: the tree of objects, the frame loop, the game clock, routines and timers.
@@ -33,6 +38,7 @@ public:
     GameObject& Create(const std::string& name, GameObject* parent = nullptr,
                        const LayoutRect& rect = {});
     GameObject& root() { return *root_; }
+    const GameObject& root() const { return *root_; }
 
     // Look-ups. `Find` finds an object active in the hierarchy, like a player would see it;
     // `FindAny` also finds inactive ones. A name "A/B" means B somewhere below A.
@@ -113,6 +119,8 @@ private:
     void RunRoutines();
     void RunTimers();
     void FinishDestroys();
+    // Tells the objects whose trigger areas began to overlap in this frame.
+    void RunTriggers(const std::vector<GameObject*>& active);
     void DestroyNow(GameObject& object);
     void Wake(Component& c);
 
@@ -140,5 +148,7 @@ private:
     Vec2 lastPointer_{};
     bool dragging_ = false;
     int phraseRevision_ = 0;
+    // Pairs of trigger areas overlapping at the end of the last frame.
+    std::vector<std::pair<const GameObject*, const GameObject*>> touching_;
     int targetFrameRate_ = 0;
 };

@@ -135,9 +135,10 @@ void AchievementsScreen::Author(ScreenBuild& build) {
     top.description->gameObject().rect = Across(kTopRowHeight + 6.0f, kStatusWidth + 30.0f, 20.0f, 80.0f);
     Label& counter = Text(scene, "AchievementsCounter", top.row,
                           Across(kTopRowHeight + 6.0f, kStatusWidth + 30.0f, -44.0f, counterHeight), "", 24.0f,
-                          style::kAccentDark, TextAlign::Left, true);
+                          style::kPriceText, TextAlign::Left, true);
     auto& allButton = top.status->AddComponent<Button>();
     allButton.interactable = false;  // until the forty-fifth claim
+    allButton.disabledTint = {0.9f, 0.9f, 0.9f, 1.0f};  // its caption still reads while it waits
     top.status->GetComponent<Image>()->shape.fill = Color::Hex(0xFFD67A);
     RealAhievBtuuons& allRow = AddRowComponent(top, holderObject);
     // The all-achievements button shows the picture and claims nothing: the count stays

@@ -41,6 +41,9 @@ void BuildOverlay(ScreenBuild& build) {
     GameObject& overlay =
         Panel(scene, "AdOverlay", build.layers.overlay, LayoutRect::Fill(), kOverlayFill, {0, 0, 0, 0}, 0.0f);
     overlay.GetComponent<Image>()->blocksPointer = true;
+    // The video's dark cover reaches the screen's edges, also beside the canvas.
+    overlay.drawsBeyondCanvas = true;
+    overlay.GetComponent<Image>()->repeatX = overlay.GetComponent<Image>()->repeatY = true;
     auto& stand = overlay.AddComponent<LocalAdOverlay>();
 
     PhraseLabel(scene, "AdOverlayTitle", &overlay, FromTop(-150.0f, {620.0f, 60.0f}), "AdVideoTitle", 46.0f,

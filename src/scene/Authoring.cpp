@@ -63,7 +63,7 @@ Label& PhraseLabel(Scene& scene, const std::string& name, GameObject* parent, co
 
 Button& PhraseButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
                      const std::string& key) {
-    Button& button = TextButton(scene, name, parent, rect, "", style::kAccent, style::kTextOnAccent, 38.0f);
+    Button& button = TextButton(scene, name, parent, rect, "", style::kAccent, style::kTextOnOrange, 38.0f);
     button.gameObject().FindDescendant(name + "Caption")->GetComponent<Label>()->phraseKey = key;
     button.gameObject().GetComponent<Image>()->shape.gradientTop = Color::Hex(0xFFAA4D);
     return button;
@@ -81,6 +81,8 @@ GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, Col
     rect.size = {2600.0f, 3600.0f};
     GameObject& shade = Panel(scene, name, parent, rect, color, {0, 0, 0, 0}, 0.0f);
     shade.GetComponent<Image>()->blocksPointer = true;
+    // Beside the canvas too, on screens wider or taller than it.
+    shade.drawsBeyondCanvas = true;
     return shade;
 }
 

@@ -13,6 +13,7 @@
 #include "rewards/DonatShop.h"
 #include "rewards/MoneyPlusScript.h"
 #include "scene/Authoring.h"
+#include "scene/CardHugsContent.h"
 #include "scene/Clips.h"
 #include "scene/OfferButtonLook.h"
 #include "scene/RewardWindow.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr float kContentWidth = 656.0f;
 constexpr float kOfferHeight = 226.0f;
-const Color kBusyFill = Color::Hex(0x9C7A5E);
+const Color kBusyFill = Color::Hex(0x86664B);  // white countdowns read on it at 4.5:1
 const Color kBarBack = Color::Hex(0xF6E3C8);
 
 struct OfferSpec {
@@ -66,8 +67,8 @@ Offer BuildOffer(Scene& scene, GameObject* content, const OfferSpec& spec) {
     text.wrap = true;
 
     const LayoutRect pill = LayoutRect::At({1.0f, 0.0f}, {-20.0f, 18.0f}, {236.0f, 60.0f}, {1.0f, 0.0f});
-    GameObject& invite = Panel(scene, prefix + "Watch", &card, pill, style::kTeal, {0, 0, 0, 0}, 30.0f);
-    invite.GetComponent<Image>()->shape.gradientTop = Color::Hex(0x45D0C4);
+    GameObject& invite = Panel(scene, prefix + "Watch", &card, pill, style::kTealButton, {0, 0, 0, 0}, 30.0f);
+    invite.GetComponent<Image>()->shape.gradientTop = style::kTealButtonTop;
     Picture(scene, prefix + "WatchIcon", &invite, LayoutRect::At({0.0f, 0.5f}, {32.0f, 0.0f}, {44.0f, 44.0f}),
             "video_icon.svg");
     Label& watch = PhraseLabel(scene, prefix + "WatchCaption", &invite,
@@ -131,6 +132,10 @@ void BuildPanelContent(ScreenBuild& build) {
     GameObject& stats = Panel(scene, "BonusStats", &content,
                               FromTop(-96.0f - 2.0f * (kOfferHeight + 14.0f), {kContentWidth, 350.0f}), style::kCard,
                               style::kCardEdge, 30.0f, 3.0f);
+    // On tall screens the panel's card ends a little below the statistics.
+    auto& hug = body->parent()->AddComponent<CardHugsContent>();
+    hug.content = &stats;
+    hug.margin = 18.0f;
     PhraseLabel(scene, "BonusStatsTitle", &stats, FromTop(-14.0f, {600.0f, 40.0f}), "BonusStatsTitle", 28.0f,
                 style::kTextSoft, true);
     Label& taps = BuildStatRow(scene, stats, "TotalTapsLabel", "paw.svg", -64.0f, nullptr);
@@ -162,8 +167,9 @@ void BuildPotWindow(ScreenBuild& build) {
     closer.bonusGetPotPF = w.window;
     w.player->Bind("PotOfPFClose2", [&closer] { closer.PotOfPFClose2(); });
     Label& amount = Text(scene, "PotAmount", w.card, FromTop(-400.0f, {520.0f, 96.0f}), "", 32.0f,
-                         style::kAccentDark, TextAlign::Center, true);
-    amount.wrap = true;
+                         style::kPriceText, TextAlign::Center, true);
+    // Shrinks for a long amount, then breaks at a space, never inside the number.
+    amount.minFontSize = style::kSmallestAmountSize;
     Button& take = PhraseButton(scene, "PotTakeButton", w.card, FromBottom(34.0f, {360.0f, 96.0f}), "PotTake");
     take.onClick.push_back([&shop] { shop.GetPotOfPF(); });
     shop.bonusGetPotPF = w.window;
@@ -198,7 +204,7 @@ void BuildBoostPanel(ScreenBuild& build) {
     Picture(scene, "BoostPanelIcon", &panel, LayoutRect::At({0.0f, 0.5f}, {34.0f, 0.0f}, {84.0f, 84.0f}), "boost.svg");
     Label& caption = PhraseLabel(scene, "BoostPanelCaption", &panel,
                                  LayoutRect::At({0.0f, 0.5f}, {84.0f, 0.0f}, {130.0f, 40.0f}, {0.0f, 0.5f}),
-                                 "BoostPanelCaption", 22.0f, style::kTeal, true);
+                                 "BoostPanelCaption", 22.0f, style::kTealText, true);
     caption.align = TextAlign::Left;
     Label& time = Text(scene, "BoostTimeLabel", &panel,
                        LayoutRect::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {136.0f, 44.0f}, {1.0f, 0.5f}), "", 30.0f,

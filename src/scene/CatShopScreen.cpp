@@ -8,6 +8,7 @@
 #include "platform/AnimationPlayer.h"
 #include "platform/ScrollView.h"
 #include "scene/Authoring.h"
+#include "scene/CardHugsContent.h"
 #include "scene/Clips.h"
 #include "scene/ScreenBuild.h"
 #include "shell/ButtonShop.h"
@@ -27,8 +28,14 @@ namespace {
 
 constexpr float kRowHeight = 150.0f;
 constexpr float kRowGap = 12.0f;
-// Popups start just above the buy buttons of the cat window and the bonus window.
-constexpr float kPopupY = 368.0f;
+// The list hangs from just below its panel's header (80 px and a rule): the fitting gives
+// its height and how far it stands above this hook, so the hook is that far lower.
+constexpr float kListTop = 91.0f;
+constexpr float kListFitLift = 107.0f;
+constexpr float kArrowRoom = 72.0f;  // below the list, for the scroll-down arrow
+// Popups start just above the buy buttons of the cat window and the bonus window, whatever
+// the window's place on the screen.
+constexpr float kPopupY = 160.0f;
 
 // Names of objects the clips animate.
 constexpr const char* kBonusWindow = "BonusWindow";
@@ -81,11 +88,11 @@ void BuildShopList(ScreenBuild& build) {
     Scene& scene = build.scene;
     GameObject* body = build.menu.panelBodies[0];
     GameObject* card = body->parent();
-    // The list's fitting places it around the middle of this area.
     GameObject& area = scene.Create("ShopListArea", body,
-                                    LayoutRect::At({0.5f, 0.5f}, {0.0f, -112.0f}, {704.0f, 945.0f}));
+                                    LayoutRect::At({0.5f, 1.0f}, {0.0f, -(kListTop + kListFitLift)}, {704.0f, 0.0f},
+                                                   {0.5f, 1.0f}));
     GameObject& list = scene.Create("ShopList", &area,
-                                    LayoutRect::At({0.5f, 0.5f}, {0.0f, 107.0f}, {698.0f, 785.0f}));
+                                    LayoutRect::At({0.5f, 1.0f}, {0.0f, kListFitLift}, {698.0f, 785.0f}, {0.5f, 1.0f}));
     auto& scroll = list.AddComponent<ScrollView>();
     GameObject& content = scene.Create("ShopListContent", &list, LayoutRect::Fill());
     content.rect.size.y = 16.0f * (kRowHeight + kRowGap) + kRowGap;
@@ -110,17 +117,18 @@ void BuildShopList(ScreenBuild& build) {
         GameObject& portrait = Picture(scene, "Portrait" + name, &ring,
                                        LayoutRect::At({0.5f, 0.5f}, {0, 0}, {112.0f, 112.0f}),
                                        "portrait_placeholder.svg");
+        // Name and level share the first line; the output has the whole second line, room
+        // for the largest amount at a readable size.
         Label& catName = Text(scene, "Name" + name, &row,
-                              LayoutRect::At({0.0f, 0.5f}, {166.0f, 26.0f}, {300.0f, 48.0f}, {0.0f, 0.5f}),
+                              LayoutRect::At({0.0f, 0.5f}, {166.0f, 30.0f}, {312.0f, 50.0f}, {0.0f, 0.5f}),
                               "???", 34.0f, style::kText, TextAlign::Left, true);
         Label& level = Text(scene, "Level" + name, &row,
-                            LayoutRect::At({0.0f, 0.5f}, {166.0f, -28.0f}, {170.0f, 40.0f}, {0.0f, 0.5f}),
-                            "", style::kSmallSize + 2.0f, style::kTextSoft, TextAlign::Left);
+                            LayoutRect::At({1.0f, 0.5f}, {-22.0f, 30.0f}, {160.0f, 40.0f}, {1.0f, 0.5f}),
+                            "", style::kSmallSize + 2.0f, style::kTextSoft, TextAlign::Right);
         Label& output = Text(scene, "Output" + name, &row,
-                             LayoutRect::At({1.0f, 0.5f}, {-76.0f, -28.0f}, {250.0f, 40.0f}, {1.0f, 0.5f}),
-                             "???", style::kSmallSize + 2.0f, style::kTeal, TextAlign::Right, true);
-        Picture(scene, "RowCoin" + name, &row,
-                LayoutRect::At({1.0f, 0.5f}, {-48.0f, -28.0f}, {38.0f, 38.0f}), "coin.svg");
+                             LayoutRect::At({0.0f, 0.5f}, {166.0f, -30.0f}, {478.0f, 50.0f}, {0.0f, 0.5f}),
+                             "???", 28.0f, style::kTealText, TextAlign::Left, true);
+        output.minFontSize = style::kSmallestAmountSize;
 
         auto& rowView = row.AddComponent<ShopButtons>();
         rowView.sprite = "portrait_placeholder.svg";
@@ -135,8 +143,12 @@ void BuildShopList(ScreenBuild& build) {
     }
     unlocker.allButtonsShop = refs.rowButtons;
 
-    GameObject& arrow = Picture(scene, "ShopArrow", card, FromBottom(14.0f, {60.0f, 60.0f}),
+    GameObject& arrow = Picture(scene, "ShopArrow", card, FromBottom(10.0f, {56.0f, 56.0f}),
                                 "arrow_down.svg");
+    // On tall screens the fitted list is shorter than the panel: the card ends below it.
+    auto& hug = card->AddComponent<CardHugsContent>();
+    hug.content = &list;
+    hug.margin = kArrowRoom;
     auto& fit = list.AddComponent<ScrollDownSc>();
     fit.scroll = &scroll;
     fit.arrow = &arrow;
@@ -183,7 +195,8 @@ void BuildBonusWindow(ScreenBuild& build, GameObject& catWindow) {
                               28.0f, style::kTextSoft);
     description.wrap = true;
     Label& price = Text(scene, "BonusPrice", &card, FromBottom(185.0f, {560.0f, 44.0f}), "", 32.0f,
-                        style::kAccentDark, TextAlign::Center, true);
+                        style::kPriceText, TextAlign::Center, true);
+    price.minFontSize = style::kSmallestAmountSize;
     Button& buy = PhraseButton(scene, "BuyBonusButton", &card, FromBottom(25.0f, {380.0f, 96.0f}),
                                "ShopBuyButton");
     buy.onClick.push_back([&shop] { shop.BuyBonus(); });
@@ -242,9 +255,10 @@ void BuildCatWindow(ScreenBuild& build) {
     Label& level = Text(scene, "CatLevel", &stats, FromTop(-10.0f, {560.0f, 40.0f}), "", 30.0f,
                         style::kTextSoft);
     Label& output = Text(scene, "CatOutput", &stats, FromTop(-54.0f, {560.0f, 44.0f}), "", 32.0f,
-                         style::kTeal, TextAlign::Center, true);
+                         style::kTealText, TextAlign::Center, true);
     Label& price = Text(scene, "CatPrice", &stats, FromTop(-100.0f, {560.0f, 44.0f}), "", 32.0f,
-                        style::kAccentDark, TextAlign::Center, true);
+                        style::kPriceText, TextAlign::Center, true);
+    output.minFontSize = price.minFontSize = style::kSmallestAmountSize;
 
     PhraseLabel(scene, "CatUpgradesTitle", &card, FromTop(-600.0f, {600.0f, 36.0f}), "ShopUpgrades",
                style::kSmallSize + 2.0f, style::kTextSoft, true);
@@ -292,10 +306,11 @@ void BuildCatWindow(ScreenBuild& build) {
     window.SetActive(false);
 }
 
-// Seven "bought" and seven "not enough" popups, shown at load so their start hides them.
+// Seven "bought" and seven "not enough" popups in the cat window, authored shown so that
+// their first start (when the window first opens) hides them.
 void BuildPopups(ScreenBuild& build) {
     Scene& scene = build.scene;
-    GameObject& anchor = scene.Create("ShopPopups", build.layers.windows,
+    GameObject& anchor = scene.Create("ShopPopups", build.catShop.catWindow,
                                       LayoutRect::At({0.5f, 0.0f}, {0.0f, kPopupY}, {600.0f, 48.0f}));
     ShopPanel& shop = *build.catShop.shopPanel;
     for (int k = 0; k < 7; ++k) {

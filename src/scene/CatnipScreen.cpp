@@ -97,7 +97,7 @@ void BuildRow(Scene& scene, AhievButtons& ladder, GameObject& content, int i) {
     Label& description = RowText(scene, "CatnipDescription" + n, &row, 60.0f, 34.0f, 20.0f,
                                  "CatnipDescription" + n, 24.0f, style::kTextSoft, false);
     // Row 2's counter has no live label: its line stays empty.
-    Label& taps = RowText(scene, "CatnipTaps" + n, &row, 98.0f, 32.0f, 20.0f, "", 22.0f, style::kTeal, true);
+    Label& taps = RowText(scene, "CatnipTaps" + n, &row, 98.0f, 32.0f, 20.0f, "", 22.0f, style::kTealText, true);
 
     const float bottomLine = 44.0f;  // centre of the price and the button, above the row's bottom
     Picture(scene, "CatnipCoin" + n, &row, LayoutRect::At({0.0f, 0.0f}, {kTextLeft + 18.0f, bottomLine}, {36.0f, 36.0f}),
@@ -108,7 +108,7 @@ void BuildRow(Scene& scene, AhievButtons& ladder, GameObject& content, int i) {
     priceRect.pivot = {0.0f, 0.5f};
     priceRect.localPosition = {kTextLeft + 44.0f, bottomLine};
     priceRect.size = {-(kTextLeft + 44.0f + kButtonWidth + 34.0f), 36.0f};
-    Label& price = Text(scene, "CatnipPrice" + n, &row, priceRect, kPriceTexts[i], 24.0f, style::kAccentDark,
+    Label& price = Text(scene, "CatnipPrice" + n, &row, priceRect, kPriceTexts[i], 24.0f, style::kPriceText,
                         TextAlign::Left, true);
 
     GameObject& button = Panel(scene, "CatnipBuy" + n, &row,
@@ -119,8 +119,9 @@ void BuildRow(Scene& scene, AhievButtons& ladder, GameObject& content, int i) {
     buttonImage.color = kBuyColour;
     auto& buy = button.AddComponent<Button>();
     // Locked rows dim a little; a bought one keeps its tint readable.
-    buy.disabledTint = {0.8f, 0.8f, 0.8f, 1.0f};
-    Label& caption = Text(scene, "CatnipCaption" + n, &button, LayoutRect::Fill(), "", 28.0f, style::kTextOnAccent,
+    buy.disabledTint = {0.88f, 0.88f, 0.88f, 1.0f};
+    // Dark on the orange (and on the aqua of a bought row): it reads at 4.5:1 on both.
+    Label& caption = Text(scene, "CatnipCaption" + n, &button, LayoutRect::Fill(), "", 28.0f, style::kTextOnOrange,
                           TextAlign::Center, true);
     // Popups rise from just above the button, far enough in that the widest stays on the row.
     GameObject& holder = scene.Create("CatnipPopups" + n, &row,

@@ -1,4 +1,4 @@
-// The economy core on the screen: the room, the sixteen cat records, the economy core
+// The economy core on the screen: the sixteen cat records, the economy core
 // itself, the balance and income labels, the big button with its floating tap amounts, and
 // the music with its toggle.
 #include "scene/EconomyScreen.h"
@@ -25,6 +25,11 @@ namespace {
 // the bottom 200 px belong to the menu bar.
 constexpr float kButtonSize = 460.0f;
 constexpr float kButtonLift = 20.0f;  // above the screen's centre
+// The floating tap amounts (see BuildBigButton): where the first starts above the button's
+// centre, how far each next one starts below it, and the band they wrap through.
+constexpr float kTapTop = 230.0f;
+constexpr float kTapStep = 100.0f / 3.0f;
+constexpr float kTapRange = 500.0f;
 // The floating tap amounts: a deep warm brown, darker than the chocolate body text.
 const Color kTapAmountColour = Color::Hex(0x7A2E0C);
 
@@ -66,17 +71,6 @@ void FillCat(Cat1& cat, const CatSpec& entry) {
     cat.bonusNonButt3 = "bonus_window_3.svg";
 }
 
-void BuildBackdrop(ScreenBuild& build) {
-    Scene& scene = build.scene;
-    // A warm gradient under the picture, so the screen never shows bare black.
-    GameObject& fill = Panel(scene, "BackdropFill", build.layers.backdrop, LayoutRect::Fill(),
-                             style::kBackdropBottom, {0, 0, 0, 0}, 0.0f);
-    fill.GetComponent<Image>()->shape.gradientTop = style::kBackdropTop;
-    GameObject& backdrop =
-        Picture(scene, "Backdrop", build.layers.backdrop, LayoutRect::Fill(), "backdrop.svg");
-    backdrop.GetComponent<Image>()->preserveAspect = false;
-}
-
 // The cat records and the economy core carry no visuals: they live in the logic layer.
 void BuildRosterAndCore(ScreenBuild& build) {
     LayoutRect none;
@@ -97,24 +91,36 @@ void BuildRosterAndCore(ScreenBuild& build) {
     refs.clicker = &clicker;
 }
 
+// The top bar: the balance over the income, the music toggle at its right end. It spans the
+// width of the canvas, so the longest amounts (a balance of 10,000,000,000,000,000,000) fit
+// on one line with digits at least 12 px tall on a 540-px-wide screen. It ends 126 px below
+// the top, above the cat window on every screen shape.
+constexpr float kHudTop = 12.0f;
+constexpr float kHudHeight = 114.0f;
+constexpr float kToggleSize = 84.0f;
+constexpr float kHudTextLeft = 26.0f;
+constexpr float kHudTextWidth = 688.0f - kHudTextLeft - 12.0f - kToggleSize - 14.0f;
+
 void BuildHud(ScreenBuild& build) {
     Scene& scene = build.scene;
     GameObject& hud = *build.layers.hud;
 
-    GameObject& pill = Panel(scene, "BalancePill", &hud,
-                             LayoutRect::At({0.5f, 1.0f}, {-8.0f, -34.0f}, {468.0f, 100.0f}, {0.5f, 1.0f}),
-                             style::kPanel, style::kPanelEdge, 50.0f, 5.0f);
+    LayoutRect bar;
+    bar.minAnchor = {0.0f, 1.0f};
+    bar.maxAnchor = {1.0f, 1.0f};
+    bar.pivot = {0.5f, 1.0f};
+    bar.size = {-32.0f, kHudHeight};
+    bar.localPosition = {0.0f, -kHudTop};
+    GameObject& pill = Panel(scene, "BalancePill", &hud, bar, style::kPanel, style::kPanelEdge, 40.0f, 5.0f);
     pill.GetComponent<Image>()->shape.gradientTop = style::kCard;
     Label& balance = Text(scene, "BalanceLabel", &pill,
-                          LayoutRect::At({0.5f, 0.5f}, {0, 2}, {420.0f, 80.0f}), "", 44.0f,
-                          style::kText, TextAlign::Center, true);
-
-    GameObject& incomePill = Panel(scene, "IncomePill", &hud,
-                                   LayoutRect::At({0.5f, 1.0f}, {-8.0f, -146.0f}, {360.0f, 54.0f}, {0.5f, 1.0f}),
-                                   Color{1, 1, 1, 0.82f}, {0, 0, 0, 0}, 27.0f);
-    Label& income = Text(scene, "IncomeLabel", &incomePill,
-                         LayoutRect::At({0.5f, 0.5f}, {0, 1}, {320.0f, 44.0f}), "", 28.0f,
-                         style::kTeal, TextAlign::Center, true);
+                          LayoutRect::At({0.0f, 1.0f}, {kHudTextLeft, -6.0f}, {kHudTextWidth, 60.0f}, {0.0f, 1.0f}),
+                          "", 42.0f, style::kText, TextAlign::Center, true);
+    balance.minFontSize = style::kSmallestAmountSize;
+    Label& income = Text(scene, "IncomeLabel", &pill,
+                         LayoutRect::At({0.0f, 0.0f}, {kHudTextLeft, 10.0f}, {kHudTextWidth, 40.0f}, {0.0f, 0.0f}),
+                         "", 28.0f, style::kTealText, TextAlign::Center, true);
+    income.minFontSize = style::kSmallestAmountSize;
     build.economy.clicker->moneyTab = &balance;
     build.economy.clicker->dpsTab = &income;
 }
@@ -155,21 +161,22 @@ void BuildBigButton(ScreenBuild& build) {
     button.onClick.push_back([&player] { player.Play("Squash"); });
     build.economy.bigButton = &button.gameObject();
 
-    // The fifteen floating amounts, over the button, on an arc above its middle. Taps in a row
-    // land on slots far apart, so quick taps do not stack their numbers.
+    // The fifteen floating amounts, over the button, used in turn. They all rise alike, so
+    // two taps keep the same distance while both show: each slot stands a third of 100 px
+    // below the one before (wrapping through 500 px), which with the 17 px a label rises
+    // between taps at ten taps a second keeps every label in view at least 50 px from the
+    // others. So even the longest amounts, one over another, stay readable.
     GameObject& holder = scene.Create("TapPopups", build.layers.world,
                                       LayoutRect::At({0.5f, 0.5f}, {0, kButtonLift}, {kButtonSize, kButtonSize}));
     clicker->dpsPerClickParent = &holder;
     auto floatClip = FloatClip();
-    constexpr float kPi = 3.14159265f;
     for (int i = 0; i < 15; ++i) {
-        const int slot = (i * 4) % 15;
-        const float angle = (155.0f - 130.0f * slot / 14.0f) * kPi / 180.0f;
-        const float radius = (slot % 2 == 0) ? 150.0f : 195.0f;
-        const Vec2 at{radius * std::cos(angle), 30.0f + radius * std::sin(angle)};
+        const float y = kTapTop - std::fmod(kTapStep * static_cast<float>(i), kTapRange);
+        const Vec2 at{(i % 2 == 0 ? -1.0f : 1.0f) * 18.0f, y};
         Label& label = Text(scene, "TapPopup" + std::to_string(i + 1), &holder,
-                            LayoutRect::At({0.5f, 0.5f}, at, {260.0f, 64.0f}), "+1", 42.0f,
+                            LayoutRect::At({0.5f, 0.5f}, at, {500.0f, 48.0f}), "+1", 34.0f,
                             kTapAmountColour, TextAlign::Center, true);
+        label.minFontSize = style::kSmallestAmountSize;
         // Dark text with a cream halo below it reads over the light wall, the white glow
         // and the orange ring alike.
         label.shadow = true;
@@ -191,11 +198,11 @@ void BuildMusic(ScreenBuild& build) {
     build.economy.audioManager = &audioObject;
 
     // The toggle is on while the music is off.
-    GameObject& knob = Panel(scene, "MusicToggle", build.layers.hud,
-                             LayoutRect::At({1.0f, 1.0f}, {-22.0f, -38.0f}, {92.0f, 92.0f}, {1.0f, 1.0f}),
-                             style::kPanel, style::kPanelEdge, 46.0f, 4.0f);
+    GameObject& knob = Panel(scene, "MusicToggle", build.layers.hud->FindDescendant("BalancePill"),
+                             LayoutRect::At({1.0f, 0.5f}, {-14.0f, 0.0f}, {kToggleSize, kToggleSize}, {1.0f, 0.5f}),
+                             style::kPanel, style::kPanelEdge, kToggleSize * 0.5f, 4.0f);
     GameObject& icon = Picture(scene, "MusicIcon", &knob,
-                               LayoutRect::At({0.5f, 0.5f}, {0, 0}, {72.0f, 72.0f}), "music_on.svg");
+                               LayoutRect::At({0.5f, 0.5f}, {0, 0}, {66.0f, 66.0f}), "music_on.svg");
     Image* iconImage = icon.GetComponent<Image>();
     Toggle& toggle = knob.AddComponent<Toggle>();
     Button& press = knob.AddComponent<Button>();
@@ -214,7 +221,6 @@ void BuildMusic(ScreenBuild& build) {
 void EconomyScreen::Author(ScreenBuild& build) {
     // The balance belongs to one screen; a new screen starts it afresh.
     Clicker::glbScore = 0.0;
-    BuildBackdrop(build);
     BuildRosterAndCore(build);
     BuildHud(build);
     BuildBigButton(build);

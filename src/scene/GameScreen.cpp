@@ -15,8 +15,10 @@
 #include "scene/PersistenceScreen.h"
 #include "scene/PresentsScreen.h"
 #include "scene/ReminderScreen.h"
+#include "scene/ScreenFitScreen.h"
 #include "scene/ShowcaseScreen.h"
 #include "scene/TutorialScreen.h"
+#include "scene/WalkersScreen.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ constexpr ScreenPiece kPieces[] = {
     {"tutorial", &TutorialScreen::Author, &TutorialScreen::Wire},
     // After the rewards: its Wire brings the video above the windows they bring forward.
     {"ads", &AdsScreen::Author, &AdsScreen::Wire},
+    {"walkers", &WalkersScreen::Author, &WalkersScreen::Wire},
+    {"screen fit", &ScreenFitScreen::Author, &ScreenFitScreen::Wire},
     {"languages", &LanguageScreen::Author, &LanguageScreen::Wire},
     {"reminders", &ReminderScreen::Author, &ReminderScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},

@@ -10,6 +10,7 @@
 #include "scene/Clips.h"
 #include "scene/ScreenBuild.h"
 #include "shell/ButtonShop.h"
+#include "shell/MenuTabMarker.h"
 
 namespace {
 
@@ -36,11 +37,15 @@ constexpr MenuButtonSpec kMenuButtons[4] = {
     {"MenuBonus", "menu_bonus.svg", "MenuCaptionBonus"},
 };
 
-// The bar is 190 px tall; panels fill the space between it and the balance at the top.
+// The bar is 190 px tall; panels fill the space between it and the top bar (which ends 126
+// px below the top), whatever the height of the screen.
 constexpr float kBarHeight = 190.0f;
-constexpr float kPanelBottom = 200.0f;
-constexpr float kPanelHeight = 945.0f;
+constexpr float kPanelBottom = 196.0f;
+constexpr float kPanelTop = 132.0f;
+// The bar's back reaches this far below the screen's lower edge (under a gesture bar).
+constexpr float kBarBelow = 240.0f;
 const Color kMenuButtonFill = Color::Hex(0x94613B);
+const Color kOpenTabFill = Color::Hex(0xFFE9CC);
 constexpr float kPanelSeconds = 0.2f;
 
 // "Open" fades a panel in as it rises into place; "Close" does the reverse and ends in
@@ -74,10 +79,14 @@ std::array<Button*, 4> BuildPanels(ScreenBuild& build) {
         auto& own = panel.AddComponent<ButtonShop>();
         player.Bind("SetActiveMenuFalse", [&own] { own.SetActiveMenuFalse(); });
 
-        GameObject& card = authoring::Panel(
-            scene, std::string(entry.name) + "Card", &panel,
-            LayoutRect::At({0.5f, 0.0f}, {0.0f, kPanelBottom}, {704.0f, kPanelHeight}, {0.5f, 0.0f}),
-            style::kPanel, style::kPanelEdge, style::kCorner, 5.0f);
+        LayoutRect cardRect;
+        cardRect.minAnchor = {0.5f, 0.0f};
+        cardRect.maxAnchor = {0.5f, 1.0f};
+        cardRect.pivot = {0.5f, 1.0f};
+        cardRect.size = {704.0f, -(kPanelTop + kPanelBottom)};
+        cardRect.localPosition = {0.0f, -kPanelTop};
+        GameObject& card = authoring::Panel(scene, std::string(entry.name) + "Card", &panel, cardRect,
+                                            style::kPanel, style::kPanelEdge, style::kCorner, 5.0f);
         card.GetComponent<Image>()->blocksPointer = true;
         // Content goes below the header, so on tall screens, where the shop list grows, the
         // title still sits on top of it.
@@ -120,13 +129,16 @@ void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons
         "ButtonShop", build.layers.menuBar,
         LayoutRect::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kReferenceWidth, kBarHeight}, {0.5f, 0.0f}));
     auto& menu = bar.AddComponent<ButtonShop>();
-    // Reaches below the screen so only its rounded top shows.
+    // Reaches below the screen so only its rounded top shows, also under a gesture bar
+    // below the safe area and below the canvas on the tallest screens.
     GameObject& back = authoring::Panel(
         scene, "MenuBarBack", &bar,
-        LayoutRect::At({0.5f, 0.0f}, {0.0f, -44.0f}, {kReferenceWidth + 24.0f, kBarHeight + 44.0f},
+        LayoutRect::At({0.5f, 0.0f}, {0.0f, -kBarBelow}, {kReferenceWidth + 24.0f, kBarHeight + kBarBelow},
                        {0.5f, 0.0f}),
         style::kBar, style::kAccentDark, 40.0f, 5.0f);
     back.GetComponent<Image>()->blocksPointer = true;
+    back.drawsBeyondCanvas = true;
+    auto& marker = bar.AddComponent<MenuTabMarker>();
 
     std::array<GameObject*, 4> buttons{};
     for (int k = 0; k < 4; ++k) {
@@ -147,6 +159,8 @@ void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons
             style::kSmallSize, style::kTextOnAccent, TextAlign::Center, true);
         caption.phraseKey = entry.captionKey;
         buttons[k] = &object;
+        marker.buttons[static_cast<size_t>(k)] = object.GetComponent<Image>();
+        marker.captions[static_cast<size_t>(k)] = &caption;
     }
     buttons[0]->GetComponent<Button>()->onClick.push_back([&menu] { menu.OnClickButtonShop(); });
     buttons[1]->GetComponent<Button>()->onClick.push_back([&menu] { menu.OnClickButtonAhiev(); });
@@ -166,6 +180,12 @@ void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons
     menu.objPanAchivCanvas = panels[1]->GetComponent<Canvas>();
     menu.objPanPFCShopCanvas = panels[2]->GetComponent<Canvas>();
     menu.objPanDonatCanvas = panels[3]->GetComponent<Canvas>();
+    marker.panels = {menu.objPanShopCanvas, menu.objPanAchivCanvas, menu.objPanPFCShopCanvas, menu.objPanDonatCanvas};
+    marker.closedFill = kMenuButtonFill;
+    marker.closedCaption = style::kTextOnAccent;
+    marker.openFill = kOpenTabFill;
+    marker.openEdge = style::kAccent;
+    marker.openCaption = style::kText;
     // The panels' contents and the windows wire themselves to the menu in their own pieces.
 
     closeButtons[0]->onClick.push_back([&menu] { menu.CloseShopPanButt(); });

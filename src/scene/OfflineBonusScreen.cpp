@@ -21,13 +21,14 @@ void OfflineBonusScreen::Author(ScreenBuild& build) {
 
     PhraseLabel(scene, "OfflineText", w.card, FromTop(-398.0f, {590.0f, 38.0f}), "OfflineText", 26.0f,
                 style::kTextSoft);
-    Label& amount = Text(scene, "OfflineAmount", w.card, FromTop(-440.0f, {580.0f, 66.0f}), "", 50.0f, style::kTeal,
+    Label& amount = Text(scene, "OfflineAmount", w.card, FromTop(-440.0f, {580.0f, 66.0f}), "", 50.0f, style::kTealText,
                          TextAlign::Center, true);
+    amount.minFontSize = style::kSmallestAmountSize;
     Button& twice = PhraseButton(scene, "OfflineDouble", w.card, FromBottom(132.0f, {420.0f, 96.0f}), "OfflineDouble");
     Picture(scene, "OfflineDoubleIcon", &twice.gameObject(),
             LayoutRect::At({0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f}), "video_icon.svg");
     twice.onClick.push_back([&bonus] { bonus.OnClickYes(); });
-    Button& once = TextButton(scene, "OfflineTake", w.card, FromBottom(30.0f, {300.0f, 82.0f}), "", style::kTeal,
+    Button& once = TextButton(scene, "OfflineTake", w.card, FromBottom(30.0f, {300.0f, 82.0f}), "", style::kTealButton,
                               style::kTextOnAccent, 32.0f);
     once.gameObject().FindDescendant("OfflineTakeCaption")->GetComponent<Label>()->phraseKey = "OfflineTake";
     once.onClick.push_back([&bonus] { bonus.OnClickNo(); });

@@ -121,7 +121,8 @@ void BuildPresentWindow(ScreenBuild& build) {
     PhraseLabel(scene, "PresentText", card, FromTop(-392.0f, {580.0f, 40.0f}), "PresentText", style::kBodySize,
                 style::kTextSoft);
     Label& amount = Text(scene, "PresentAmount", card, FromTop(-436.0f, {580.0f, 74.0f}), "", 58.0f,
-                         style::kAccentDark, TextAlign::Center, true);
+                         style::kPriceText, TextAlign::Center, true);
+    amount.minFontSize = style::kSmallestAmountSize;
     Label& note = PhraseLabel(scene, "PresentDoubleNote", card, FromBottom(262.0f, {560.0f, 34.0f}),
                               "PresentDoubleNote", style::kSmallSize, style::kTextSoft);
     note.wrap = true;
@@ -130,7 +131,7 @@ void BuildPresentWindow(ScreenBuild& build) {
     Picture(scene, "PresentDoubleIcon", &twice.gameObject(),
             LayoutRect::At({0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f}), "video_icon.svg");
     Button& once = SecondaryButton(scene, "PresentTake", card, FromBottom(34.0f, {340.0f, 90.0f}),
-                                   "PresentTakeCaption", style::kTeal, style::kTextOnAccent);
+                                   "PresentTakeCaption", style::kTealButton, style::kTextOnAccent);
     twice.onClick.push_back([&present] { present.OnClickYes(); });
     once.onClick.push_back([&present] { present.OnClickNo(); });
 

@@ -12,6 +12,7 @@ class BonusPicSpriteChanger;
 class Button;
 class ButtonShop;
 class Cat1;
+class CatWalker;
 class Clicker;
 class DonatShop;
 class GameObject;
@@ -135,6 +136,11 @@ struct AdsRefs {
     GameObject* overlay = nullptr;        // "AdOverlay", the stand-in's video
 };
 
+struct WalkersRefs {
+    GameObject* catWalkerObject = nullptr;  // "CatWalker", the spawner
+    CatWalker* catWalker = nullptr;
+};
+
 struct LanguageRefs {
     LocaleChanger* localeChanger = nullptr;  // on "LocaleChanger"
     KRLangChang* fonts = nullptr;            // on "KRLangChang"
@@ -171,6 +177,7 @@ struct ScreenBuild {
     PresentsRefs presents;
     TutorialRefs tutorial;
     AdsRefs ads;
+    WalkersRefs walkers;
     LanguageRefs language;
     ReminderRefs reminders;
     PersistenceRefs persistence;

@@ -46,6 +46,9 @@ void BuildPictureWindow(ScreenBuild& build) {
     GameObject& window = Panel(scene, "PictureWindow", build.layers.overlay, LayoutRect::Fill(),
                                Color{0.12f, 0.07f, 0.04f, 0.82f}, {0, 0, 0, 0}, 0.0f);
     window.GetComponent<Image>()->blocksPointer = true;
+    // The shade reaches the screen's edges, also beside the canvas of a wide window.
+    window.drawsBeyondCanvas = true;
+    window.GetComponent<Image>()->repeatX = window.GetComponent<Image>()->repeatY = true;
     auto& tap = window.AddComponent<Button>();
     tap.pressedTint = {1, 1, 1, 1};
     auto& changer = window.AddComponent<BonusPicSpriteChanger>();

@@ -82,6 +82,9 @@ void TutorialScreen::Author(ScreenBuild& build) {
     TutorialRefs& refs = build.tutorial;
     GameObject& root = Panel(scene, "Tutorial", build.layers.overlay, LayoutRect::Fill(), kVeil, {0, 0, 0, 0}, 0.0f);
     root.GetComponent<Image>()->blocksPointer = true;
+    // The veil reaches the screen's edges, also beside the canvas of a wide window.
+    root.drawsBeyondCanvas = true;
+    root.GetComponent<Image>()->repeatX = root.GetComponent<Image>()->repeatY = true;
     Button& tap = root.AddComponent<Button>();
     tap.pressedTint = {1, 1, 1, 1};
     TutorialMain& t = root.AddComponent<TutorialMain>();

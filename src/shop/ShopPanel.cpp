@@ -14,6 +14,7 @@
 #include "achievements/BonusPicSpriteChanger.h"
 #include "platform/ScreenText.h"
 #include "rewards/DonatShop.h"
+#include "shell/CatWalker.h"
 
 int ShopPanel::numberBonus = 0;
 int ShopPanel::numberCat = 0;
@@ -38,7 +39,7 @@ void ShopPanel::LookUpElements() {
     nfi.groupSeparator = ",";
     nfi.decimalDigits = 0;
     donatShopPanelScript = ComponentOf<DonatShop>(donatShopPanelObj);
-    // catWalkerScript (the walking cats) is looked up here once they are on the screen.
+    catWalkerScript = ComponentOf<CatWalker>(catWalkerObj);
     ShopPanelObjAnim = ComponentOf<AnimationPlayer>(ShopPanelObj);
     flashPanelBonusAnim = ComponentOf<AnimationPlayer>(flashPanelBonus);
     flashPanelAnim = ComponentOf<AnimationPlayer>(flashPanel);
@@ -177,8 +178,7 @@ void ShopPanel::LevelUp() {
         cat.levelCat += 1;
     } else {
         cat.levelCat = 1;
-        // The walking cats rebuild their list here (CatWalker::CreateListOfCats) once they
-        // are on the screen.
+        if (catWalkerScript) catWalkerScript->CreateListOfCats();
         if (donatShopPanelScript) CountUp(donatShopPanelScript->unlockAllCatCount);
         if (flashPanelAnim) flashPanelAnim->Play("ShopFlashAnim");
         if (numberCat >= 0 && numberCat <= 14 && allButtonsShop[numberCat + 1])

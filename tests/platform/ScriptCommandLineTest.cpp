@@ -26,7 +26,8 @@ TEST(ScriptCommandLineTest, ReadsEveryOption) {
     const CommandLine cl = ParseCommandLine({"--headless", "--script", "s.txt", "--data-dir=/tmp/d", "--clock",
                                              "2024-02-29T23:59:30", "--seed", "42", "--frame-time", "0.05",
                                              "--lang", "German", "--store", "kv", "--ads", "skip",
-                                             "--screenshot-on-exit", "end.png", "--size", "1080x1920"});
+                                             "--screenshot-on-exit", "end.png", "--size", "1080x2340",
+                                             "--safe-area", "0,90,1080,2190"});
     EXPECT_TRUE(cl.headless);
     EXPECT_FALSE(cl.help);
     EXPECT_EQ(cl.script, "s.txt");
@@ -39,7 +40,8 @@ TEST(ScriptCommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(cl.ads, "skip");
     EXPECT_EQ(cl.screenshotOnExit, "end.png");
     EXPECT_EQ(cl.width, 1080);
-    EXPECT_EQ(cl.height, 1920);
+    EXPECT_EQ(cl.height, 2340);
+    EXPECT_EQ(cl.safeArea, (Rect{0, 90, 1080, 2190}));
 }
 
 TEST(ScriptCommandLineTest, Defaults) {
@@ -48,7 +50,7 @@ TEST(ScriptCommandLineTest, Defaults) {
     EXPECT_DOUBLE_EQ(cl.frameTime, 1.0 / 60);
     EXPECT_EQ(cl.store, DefaultStore());
     EXPECT_EQ(cl.ads, "ready");
-    EXPECT_FALSE(cl.seed || cl.clock || cl.script || cl.language);
+    EXPECT_FALSE(cl.seed || cl.clock || cl.script || cl.language || cl.safeArea);
     EXPECT_TRUE(ParseCommandLine({"--help"}).help);
 }
 
@@ -79,7 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--frame-time", "1e-300"}, "--frame-time"},
                       BadArgs{{"--frame-time", "nan"}, "--frame-time"}, BadArgs{{"--lang", "Klingon"}, "Klingon"},
                       BadArgs{{"--store", "cloud"}, "--store"}, BadArgs{{"--ads", "always"}, "--ads"},
-                      BadArgs{{"--size", "100"}, "--size"}, BadArgs{{"--size", "0x0"}, "--size"}),
+                      BadArgs{{"--size", "100"}, "--size"}, BadArgs{{"--size", "0x0"}, "--size"},
+                      BadArgs{{"--headless", "--safe-area", "0,90,1080"}, "X,Y,WIDTH,HEIGHT"},
+                      BadArgs{{"--headless", "--safe-area", "0,0,0,960"}, "X,Y,WIDTH,HEIGHT"},
+                      BadArgs{{"--headless", "--safe-area", "0,0,540,960,"}, "X,Y,WIDTH,HEIGHT"},
+                      BadArgs{{"--headless", "--safe-area", "10,0,540,960"}, "beyond the 540x960 screen"},
+                      BadArgs{{"--safe-area", "0,0,540,960"}, "needs --headless"}),
     [](const auto& info) { return RowName(info.index, info.param.mentions); });
 
 TEST(ScriptCommandLineTest, DeviceLanguageComesFromTheLocale) {

@@ -138,13 +138,19 @@ TEST_F(SdlRenderTest, DrawsAShapePanelAndItsLabel) {
     EXPECT_EQ(DarkPixels({0, 0, 720, 800}), 0);     // and nowhere else
 }
 
-TEST_F(SdlRenderTest, ReferenceYIsUpAndTheBarsAreDark) {
-    // A strip along the bottom of the reference screen, drawn into a wide output.
+TEST_F(SdlRenderTest, InAWideOutputOnlyWhatIsMarkedReachesBeyondTheCanvas) {
+    // A strip along the bottom of the canvas, and a wall marked to reach the screen's edges.
     LayoutRect bottom;
     bottom.minAnchor = {0, 0};
     bottom.maxAnchor = {1, 0};
     bottom.pivot = {0.5f, 0};
     bottom.size = {0, 100};
+    Image& wall = Panel("Wall", nullptr, LayoutRect::At({0.5f, 1.0f}, {0, 0}, {720, 200}, {0.5f, 1.0f}),
+                        Color{1, 0, 0, 1}, Shape::Kind::RoundedRect, 0);
+    wall.gameObject().drawsBeyondCanvas = true;
+    wall.picture = "halves.svg";
+    wall.uvRect = {0, 0, 7.2f, 1};  // a 100-unit tile
+    wall.repeatX = true;
     Panel("Strip", nullptr, bottom, Color::Hex(0x2bb3a8), Shape::Kind::RoundedRect, 0);
     screen = std::make_unique<Offscreen>(1280, 720, *fonts_);
     Draw();
@@ -154,11 +160,44 @@ TEST_F(SdlRenderTest, ReferenceYIsUpAndTheBarsAreDark) {
         SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b);
         return Rgb{r, g, b};
     };
-    EXPECT_TRUE(Near(pixel(640, 715), kTeal));   // bottom of the output
-    EXPECT_TRUE(Near(pixel(640, 20), kWhite));   // top: the page
-    const Rgb bar = pixel(100, 360);             // side bar
-    EXPECT_LT(bar.r + bar.g + bar.b, 3 * 60);
-    EXPECT_GE(bar.r, bar.b);                     // warm, not grey-blue
+    // The canvas is 405 px wide in the middle (scale 0.5625, from x 437.5).
+    EXPECT_TRUE(Near(pixel(640, 715), kTeal));   // bottom of the canvas
+    EXPECT_TRUE(Near(pixel(640, 300), kWhite));  // the page, in the canvas only
+    const Rgb side = pixel(100, 360);            // beside the canvas: nothing marked there
+    EXPECT_LT(side.r + side.g + side.b, 3 * 60);
+    EXPECT_GE(side.r, side.b);                   // warm, not grey-blue
+    EXPECT_FALSE(Near(pixel(420, 715), kTeal));  // the strip stops at the canvas edge
+    // The wall's tiles go on beside the canvas in step: red then blue every 56.25 px from the
+    // canvas's left edge, on both sides.
+    for (int tile : {-7, -2, 0, 3, 9}) {
+        const float x0 = 437.5f + 56.25f * static_cast<float>(tile);
+        EXPECT_TRUE(Near(pixel(static_cast<int>(x0 + 14), 50), {255, 0, 0}, 40)) << tile;
+        EXPECT_TRUE(Near(pixel(static_cast<int>(x0 + 42), 50), {0, 0, 255}, 40)) << tile;
+    }
+}
+
+TEST_F(SdlRenderTest, AFadingCardFadesAsOnePicture) {
+    // A red card with a blue picture on it, at half opacity over the white page.
+    Image& card = Panel("Card", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 400}), Color{1, 0, 0, 1},
+                        Shape::Kind::RoundedRect, 0);
+    Panel("Picture", &card.gameObject(), LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}), Color{0, 0, 1, 1},
+          Shape::Kind::RoundedRect, 0);
+    // A see-through shade inside the card keeps its own strength within the picture.
+    Panel("Shade", &card.gameObject(), LayoutRect::At({0.5f, 0.5f}, {150, 150}, {60, 60}), Color{0, 0, 0, 0.5f},
+          Shape::Kind::RoundedRect, 0);
+    card.gameObject().alpha = 0.5f;
+    Draw();
+    EXPECT_EQ(screen->sceneRenderer().layersDrawn(), 1);
+    // The picture over white at half: light blue, with no red of the card showing through it.
+    EXPECT_TRUE(Near(At(360, 640), {128, 128, 255}, 12));
+    EXPECT_TRUE(Near(At(360 - 150, 640), {255, 128, 128}, 12));  // the card itself
+    // The shade: (red half-darkened) at half over white.
+    EXPECT_TRUE(Near(At(360 + 150, 640 + 150), {192, 128, 128}, 14));
+    // At full opacity no layer is needed.
+    card.gameObject().alpha = 1.0f;
+    Draw();
+    EXPECT_EQ(screen->sceneRenderer().layersDrawn(), 0);
+    EXPECT_TRUE(Near(At(360, 640), {0, 0, 255}));
 }
 
 struct HiddenCase {

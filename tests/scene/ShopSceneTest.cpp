@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -81,13 +83,16 @@ TEST_F(ShopSceneTest, ANewPlayerTapsBuysTheFirstCatAndSeesItEarn) {
     EXPECT_EQ(LabelText("ShopList/0/Output0"), "1 PF/s");
 }
 
-TEST_F(ShopSceneTest, ARowsLevelAndOutputNeverRunIntoEachOther) {
-    // Long texts shrink to their boxes, so boxes side by side keep them apart.
+TEST_F(ShopSceneTest, ARowsNameLevelAndOutputNeverRunIntoEachOther) {
+    // Long texts shrink to their boxes, so boxes apart keep them apart: the name and the
+    // level side by side on the first line, the output on a line of its own below.
     for (int row = 0; row < 16; ++row) {
         const std::string at = "ShopList/" + std::to_string(row) + "/";
+        const Rect name = scene_->FindAny(at + "Name" + std::to_string(row))->ScreenRect();
         const Rect level = scene_->FindAny(at + "Level" + std::to_string(row))->ScreenRect();
         const Rect output = scene_->FindAny(at + "Output" + std::to_string(row))->ScreenRect();
-        EXPECT_LE(level.x + level.w, output.x) << row;
+        EXPECT_LE(name.x + name.w, level.x) << row;
+        EXPECT_LE(output.y + output.h, std::min(name.y, level.y)) << row;
     }
 }
 

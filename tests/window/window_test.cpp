@@ -152,6 +152,23 @@ int main(int argc, char** argv) {
     if (covered * 2 < total || orange * 5 < total)
         return Fail("the middle of the screen does not show the big button");
     if (dark < 60 || light * 5 < band) return Fail("no dark text on a light plate at the top: no balance label");
+
+    // A window asked for larger than the 1280x1024 display opens shrunk to fit it, in the
+    // shape it was asked for.
+    const fs::path tall = dir / "tall.png";
+    std::ofstream(dir / "tall.txt") << "wait 0.2\nscreenshot " << tall.string() << "\nquit\n";
+    const int tallStatus = Run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", argv[1], "--script",
+                                (dir / "tall.txt").string(), "--data-dir", (dir / "data").string(), "--size",
+                                "1080x2340"},
+                               dir / "stdout.txt", dir / "stderr.txt");
+    if (tallStatus != 0) return Fail("purrflux --size 1080x2340 exited with " + std::to_string(tallStatus));
+    SDL_Surface* shot2 = IMG_Load(tall.c_str());
+    if (!shot2) return Fail("no screenshot at " + tall.string());
+    const int w = shot2->w, h = shot2->h;
+    SDL_FreeSurface(shot2);
+    if (w > 1280 || h > 1024 || std::abs(static_cast<double>(w) / h - 1080.0 / 2340.0) > 0.01)
+        return Fail("a 1080x2340 window on a 1280x1024 display opened at " + std::to_string(w) + "x" +
+                    std::to_string(h));
     fs::remove_all(dir);
     return 0;
 }

@@ -86,26 +86,62 @@ def big_cat():
 
 # ============================================================================ backdrop
 
-def backdrop():
-    W, H = 720, 1280
-    svg = Svg(W, H)
-    FLOOR = 960
-    wall = svg.lin(0, 0, 0, FLOOR, [(0, '#FFE7C2'), (0.55, '#FFE0B2'), (1, '#FFD39C')])
-    svg.rect(0, 0, W, FLOOR, 0, wall)
-    # wallpaper: soft stripes and little paw dots, period 80 px (tiles across 720)
+# The backdrop is three pictures, so it fits every screen shape: the room (720x1280, its
+# wall opaque but for the window panes), the sky seen through the panes (scrolled sideways
+# by the game) and the wallpaper that carries the wall on above the room on tall screens.
+# All three tile sideways: the half windows on the room's edges meet when it repeats.
+ROOM_W, ROOM_H, FLOOR = 720, 1280, 960
+PANE_TOP, PANE_H, PANE_HALF = 360, 330, 110
+WALL_TOP = '#FFE7C2'
+STRIPE = '#FFF4E0'
+PAW = '#F4BE84'
+
+
+def rrect_d(x, y, w, h, r):
+    return d_poly(rrect_pts(x, y, w, h, r), True)
+
+
+def panes():
+    """The window panes of the room, clipped to it: (x0, y0, x1, y1)."""
+    out = []
+    for cx in (0, ROOM_W):
+        x0, x1 = max(0, cx - PANE_HALF), min(ROOM_W, cx + PANE_HALF)
+        out.append((x0, PANE_TOP, x1, PANE_TOP + PANE_H))
+    return out
+
+
+def wall_pattern(svg, height, skip=()):
+    """Stripes every 80 px and rows of paw dots every 72 px, left out where `skip` holes are."""
     for i in range(9):
-        x = i * 80
-        svg.rect(x + 20, 0, 40, FLOOR, 0, '#FFF4E0', opacity=0.45)
-    for row in range(12):
+        x0, x1 = i * 80 + 20, i * 80 + 60
+        cuts = sorted((y0, y1) for (px0, y0, px1, y1) in skip if px0 < x1 and x0 < px1)
+        y = 0
+        for (c0, c1) in cuts:
+            if c0 > y:
+                svg.rect(x0, y, 40, c0 - y, 0, STRIPE, opacity=0.45)
+            y = max(y, c1)
+        if y < height:
+            svg.rect(x0, y, 40, height - y, 0, STRIPE, opacity=0.45)
+    rows = (height - 60) // 72 + 1
+    for row in range(rows):
         y = 60 + row * 72
         for i in range(9):
             x = i * 80 + (40 if row % 2 else 0)
-            paw_print(svg, x, y, 7, '#F4BE84', 0.45)
-            if x == 0:
-                paw_print(svg, x + W, y, 7, '#F4BE84', 0.45)
-    # calm top shade
-    top = svg.lin(0, 0, 0, 220, [(0, '#FFD9A8', 0.55), (1, '#FFD9A8', 0.0)])
-    svg.rect(0, 0, W, 220, 0, top)
+            for xx in ((x, x + ROOM_W) if x == 0 else (x,)):
+                if any(px0 - 14 < xx < px1 + 14 and y0 - 14 < y < y1 + 14 for (px0, y0, px1, y1) in skip):
+                    continue
+                paw_print(svg, xx, y, 7, PAW, 0.45)
+
+
+def backdrop_room():
+    W, H = ROOM_W, ROOM_H
+    svg = Svg(W, H)
+    holes = panes()
+    # the wall, with the panes left open for the sky behind
+    wall = svg.lin(0, 0, 0, FLOOR, [(0, WALL_TOP), (0.55, '#FFE0B2'), (1, '#FFD39C')])
+    d = f'M0 0H{W}V{FLOOR}H0Z' + ''.join(f'M{fmt(x0)} {fmt(y0)}H{fmt(x1)}V{fmt(y1)}H{fmt(x0)}Z' for (x0, y0, x1, y1) in holes)
+    svg.path(d, wall, rule='evenodd')
+    wall_pattern(svg, FLOOR, holes)
     # bunting, period 240 px
     for k in range(3):
         x0 = k * 240
@@ -118,9 +154,9 @@ def backdrop():
             p1 = pts[int(t1 * 24)]
             mid = ((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2 + 36)
             svg.poly(round_poly([p0, p1, mid], [2, 2, 5], 4), colours[(j + k) % 4], OUT, 2.5, opacity=0.9)
-    # half windows centred on both edges (they meet when the backdrop repeats)
+    # half windows centred on both edges (they meet when the room repeats)
     for wx in (0, W):
-        half_window(svg, wx, 360, 110, 330)
+        window_frame(svg, wx, PANE_TOP, PANE_HALF, PANE_H)
     # curtain rods and tied-back curtains on the inner sides of the windows
     for wx in (0, W):
         svg.rect(wx - 160, 306, 320, 12, 6, '#C97B45', OUT, 3)
@@ -154,9 +190,30 @@ def backdrop():
     # plant on the left, yarn basket on the right
     plant(svg, 60, FLOOR + 6)
     basket(svg, 660, FLOOR + 10)
-    # a gentle glow behind the tap button
-    glow = svg.rad(360, 600, 330, [(0, '#FFF6E6', 0.6), (1, '#FFF6E6', 0.0)])
-    svg.circle(360, 600, 330, glow)
+    return svg
+
+
+def backdrop_sky():
+    """The sky behind the panes: as tall as a pane, tiling sideways (clouds wrap round)."""
+    W, H = ROOM_W, PANE_H
+    svg = Svg(W, H)
+    sky = svg.lin(0, 0, 0, H, [(0, '#A8DDF0'), (0.7, '#D6F0F2'), (1, '#FFE8CC')])
+    svg.rect(0, 0, W, H, 0, sky)
+    # a far line of soft hills low in the panes
+    hills = [(x, H - 58 - 16 * math.sin(x / W * 4 * math.pi) - 8 * math.sin(x / W * 10 * math.pi)) for x in range(0, W + 1, 12)]
+    svg.poly(hills + [(W, H), (0, H)], '#CDEBC4', opacity=0.9)
+    for (x, y, s) in ((60, 70, 1.0), (200, 150, 0.8), (330, 60, 0.9), (470, 210, 0.7), (560, 110, 1.1), (690, 190, 0.75)):
+        for dx in (0, -W, W):
+            if -80 < x + dx < W + 80:
+                cloud(svg, x + dx, y, s)
+    return svg
+
+
+def backdrop_wallpaper():
+    """The wall above the room on tall screens: a tile of 720x720 that meets the room's top."""
+    svg = Svg(ROOM_W, 720)
+    svg.rect(0, 0, ROOM_W, 720, 0, WALL_TOP)
+    wall_pattern(svg, 720)
     return svg
 
 
@@ -166,13 +223,14 @@ def paw_print(svg, x, y, r, colour, opacity):
         svg.circle(x + dx * r, y + dy * r, r * 0.36, colour, opacity=opacity)
 
 
-def half_window(svg, cx, top, half, height):
-    x0, x1 = cx - half, cx + half
-    svg.rect(x0 - 16, top - 16, 2 * half + 32, height + 32, 20, '#FFF1DC', OUT, 4)
-    sky = svg.lin(0, top, 0, top + height, [(0, '#A8DDF0'), (0.7, '#D6F0F2'), (1, '#FFE8CC')])
-    svg.rect(x0, top, 2 * half, height, 10, sky, OUT, 3)
-    for (dx, dy, s) in ((-60, 70, 1.0), (40, 150, 0.8), (-20, 240, 0.7)):
-        cloud(svg, cx + dx, top + dy, s)
+def window_frame(svg, cx, top, half, height):
+    """A window frame round an open pane (the sky is a picture of its own behind the room)."""
+    x0 = cx - half
+    outer = rrect_d(x0 - 16, top - 16, 2 * half + 32, height + 32, 20)
+    inner = f'M{fmt(x0)} {fmt(top)}H{fmt(cx + half)}V{fmt(top + height)}H{fmt(x0)}Z'
+    svg.path(outer + inner, '#FFF1DC', rule='evenodd')
+    svg.path(outer, None, OUT, 4)
+    svg.rect(x0, top, 2 * half, height, 10, None, OUT, 3)
     svg.rect(cx - 6, top, 12, height, 0, '#FFF1DC', OUT, 3)
     svg.rect(x0, top + height * 0.48 - 6, 2 * half, 12, 0, '#FFF1DC', OUT, 3)
     svg.rect(x0 - 28, top + height + 8, 2 * half + 56, 20, 8, '#FFE2BC', OUT, 4)
@@ -716,7 +774,9 @@ def write(outdir, name, svg):
 
 def first_batch(outdir):
     write(outdir, 'big_cat.svg', big_cat())
-    write(outdir, 'backdrop.svg', backdrop())
+    write(outdir, 'backdrop_room.svg', backdrop_room())
+    write(outdir, 'backdrop_sky.svg', backdrop_sky())
+    write(outdir, 'backdrop_wallpaper.svg', backdrop_wallpaper())
     write(outdir, 'music_on.svg', music(False))
     write(outdir, 'music_off.svg', music(True))
     write(outdir, 'menu_cats.svg', menu_cats())

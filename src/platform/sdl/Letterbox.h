@@ -1,24 +1,30 @@
 #pragma once
 #include "platform/Math.h"
 
-// How the 720x1280 reference screen sits in an output of any size: scaled uniformly to
-// fit, centred, with bars on the two spare sides. Output pixels have y growing down;
-// reference points have y growing up from the bottom edge.
+// How the canvas (720 units wide, 1280 to 1800 tall) sits in an output of any size: scaled
+// uniformly to fit and centred. Within the range of screen shapes the canvas follows, it
+// covers the output exactly; beyond it the spare sides show what is drawn beyond the
+// canvas (the backdrop). Output pixels have y growing down; canvas points have y growing up
+// from the bottom edge.
 struct Letterbox {
     float outputWidth = kReferenceWidth;
     float outputHeight = kReferenceHeight;
-    float scale = 1.0f;    // output pixels per reference pixel
-    float offsetX = 0.0f;  // left edge of the reference screen, output pixels
-    float offsetY = 0.0f;  // top edge of the reference screen, output pixels
+    float canvasWidth = kReferenceWidth;
+    float canvasHeight = kReferenceHeight;
+    float scale = 1.0f;    // output pixels per canvas unit
+    float offsetX = 0.0f;  // left edge of the canvas, output pixels
+    float offsetY = 0.0f;  // top edge of the canvas, output pixels
 
-    static Letterbox Fit(float outputWidth, float outputHeight);
+    static Letterbox Fit(float outputWidth, float outputHeight, Vec2 canvas);
 
-    // An output pixel position (y down) to a reference point (y up).
+    // An output pixel position (y down) to a canvas point (y up).
     Vec2 ToReference(Vec2 output) const;
-    // A reference point (y up) to an output pixel position (y down).
+    // A canvas point (y up) to an output pixel position (y down).
     Vec2 ToOutput(Vec2 reference) const;
-    // A reference rectangle to output pixels: x, y of the top-left corner, width, height.
+    // A canvas rectangle to output pixels: x, y of the top-left corner, width, height.
     Rect ToOutputRect(const Rect& reference) const;
-    // The part of the output the reference screen covers (top-left origin).
-    Rect Viewport() const { return {offsetX, offsetY, kReferenceWidth * scale, kReferenceHeight * scale}; }
+    // The part of the output the canvas covers (top-left origin).
+    Rect Viewport() const { return {offsetX, offsetY, canvasWidth * scale, canvasHeight * scale}; }
+    // The whole output (top-left origin).
+    Rect Output() const { return {0.0f, 0.0f, outputWidth, outputHeight}; }
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -18,7 +19,9 @@ namespace {
 // The bars around the letterboxed screen: a dark warm brown, so they read as a frame.
 constexpr Uint8 kBarR = 0x2b, kBarG = 0x1c, kBarB = 0x14;
 // A texture-coordinate rectangle wrapping many times is drawn as at most this many pieces.
-constexpr int kMaxPieces = 16;
+constexpr int kMaxPieces = 32;
+// Fading groups inside fading groups: deeper ones fade child by child.
+constexpr int kMaxLayerDepth = 4;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -68,50 +71,187 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const FontSet& fonts)
       pictures_(std::make_unique<PictureCache>(renderer)),
       texts_(std::make_unique<TextCache>(renderer, fonts)) {}
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    for (auto& layer : layers_) {
+        if (layer.target) SDL_DestroyTexture(layer.target);
+        if (layer.staging) SDL_DestroyTexture(layer.staging);
+    }
+}
 
 void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) {
-    box_ = Letterbox::Fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
+    box_ = Letterbox::Fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight),
+                          scene.metrics().CanvasSize());
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kBarR, kBarG, kBarB, 255);
     SDL_RenderClear(renderer_);
-    const Rect viewport = box_.Viewport();
+    depth_ = 0;
+    layersDrawn_ = 0;
+    layerBounds_.clear();
 
-    scene.ForEachObject([&](GameObject& o) {
-        const Image* image = o.GetComponent<Image>();
-        const Label* label = o.GetComponent<Label>();
-        const bool drawImage = image && image->enabled && image->HasContent();
-        const bool drawLabel = label && label->enabled && !label->text.empty();
-        if ((!drawImage && !drawLabel) || !scene.IsDrawn(o)) return;
-
-        float alpha = 1.0f;
-        Rect clip = viewport;
-        for (const GameObject* a = &o; a; a = a->parent()) {
-            alpha *= a->alpha;
-            if (a != &o && a->clipsChildren) {
-                bool fx, fy;
-                const Rect r = box_.ToOutputRect(Normalised(a->ScreenRect(), fx, fy));
-                const SDL_Rect i = Intersect(clip, r);
-                clip = {static_cast<float>(i.x), static_cast<float>(i.y), static_cast<float>(i.w),
-                        static_cast<float>(i.h)};
-            }
-        }
-        if (alpha <= 0.0f || clip.w <= 0.0f || clip.h <= 0.0f) return;
-        const SDL_Rect clipRect = Intersect(clip, clip);
-        SDL_RenderSetClipRect(renderer_, &clipRect);
-
-        const ResolvedLayout layout = o.Layout();
-        if (drawImage) DrawImage(scene, o, *image, layout, alpha);
-        if (drawLabel) DrawLabel(*label, layout, alpha);
-    });
+    Clip clip;
+    clip.onCanvas = box_.Viewport();
+    clip.beyond = box_.Output();
+    DrawTree(scene, scene.root(), 1.0f, clip);
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     pictures_->EndFrame();
     texts_->EndFrame();
 }
 
+namespace {
+bool HasActiveChild(const GameObject& o) {
+    for (const GameObject* c : o.children())
+        if (c->activeSelf() && !c->destroyed()) return true;
+    return false;
+}
+
+Rect ToRect(const SDL_Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+}  // namespace
+
+void SceneRenderer::DrawTree(const Scene& scene, const GameObject& o, float alpha, Clip clip) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    if (const Canvas* canvas = o.GetComponent<Canvas>(); canvas && !canvas->drawingEnabled) return;
+    if (o.drawsBeyondCanvas) clip.drawsBeyond = true;
+    const float own = alpha * o.alpha;
+    if (own <= 0.0f) return;
+    // Inside a layer the group draws at full strength; the layer carries its alpha.
+    const bool layered = o.alpha < 1.0f && HasActiveChild(o) && BeginLayer();
+    const float inside = layered ? alpha : own;
+    const Rect active = clip.Active();
+    if (active.w > 0.0f && active.h > 0.0f) DrawOwn(scene, o, inside, active);
+
+    if (o.clipsChildren) {
+        bool fx, fy;
+        const Rect mine = box_.ToOutputRect(Normalised(o.ScreenRect(), fx, fy));
+        clip.onCanvas = ToRect(Intersect(clip.onCanvas, mine));
+        clip.beyond = ToRect(Intersect(clip.beyond, mine));
+    }
+    for (const GameObject* child : o.children()) DrawTree(scene, *child, inside, clip);
+    if (layered) EndLayer(o.alpha);
+}
+
+void SceneRenderer::DrawOwn(const Scene& scene, const GameObject& o, float alpha, const Rect& clip) {
+    const Image* image = o.GetComponent<Image>();
+    const Label* label = o.GetComponent<Label>();
+    const bool drawImage = image && image->enabled && image->HasContent();
+    const bool drawLabel = label && label->enabled && !label->text.empty();
+    if (!drawImage && !drawLabel) return;
+    const SDL_Rect clipRect = Intersect(clip, clip);
+    SDL_RenderSetClipRect(renderer_, &clipRect);
+    const ResolvedLayout layout = o.Layout();
+    if (drawImage) DrawImage(scene, o, *image, layout, alpha, clip);
+    if (drawLabel) {
+        DrawLabel(*label, layout, alpha);
+        bool fx, fy;
+        // Text may stand a little past its rectangle (shadow, tall glyphs): note a margin.
+        Rect r = box_.ToOutputRect(Normalised(layout.Screen(), fx, fy));
+        const float margin = label->fontSize * box_.scale;
+        NoteDrawn({r.x - margin, r.y - margin, r.w + 2 * margin, r.h + 2 * margin}, clip);
+    }
+}
+
+void SceneRenderer::NoteDrawn(const Rect& outputRect, const Rect& clip) {
+    if (layerBounds_.empty()) return;
+    const SDL_Rect drawn = Intersect(outputRect, clip);
+    if (drawn.w <= 0 || drawn.h <= 0) return;
+    Rect& b = layerBounds_.back();
+    if (b.w <= 0.0f || b.h <= 0.0f) {
+        b = ToRect(drawn);
+        return;
+    }
+    const float x0 = std::min(b.x, static_cast<float>(drawn.x)), y0 = std::min(b.y, static_cast<float>(drawn.y));
+    const float x1 = std::max(b.x + b.w, static_cast<float>(drawn.x + drawn.w));
+    const float y1 = std::max(b.y + b.h, static_cast<float>(drawn.y + drawn.h));
+    b = {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SceneRenderer::BeginLayer() {
+    const int w = static_cast<int>(box_.outputWidth), h = static_cast<int>(box_.outputHeight);
+    if (depth_ >= kMaxLayerDepth || !SDL_RenderTargetSupported(renderer_)) return false;
+    if (static_cast<int>(layers_.size()) <= depth_) layers_.resize(static_cast<size_t>(depth_) + 1);
+    Layer& layer = layers_[static_cast<size_t>(depth_)];
+    if (layer.width != w || layer.height != h) {
+        if (layer.target) SDL_DestroyTexture(layer.target);
+        if (layer.staging) SDL_DestroyTexture(layer.staging);
+        layer = {};
+        layer.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!layer.target) return false;
+        layer.width = w;
+        layer.height = h;
+    }
+    if (!blendProbed_) {
+        blendProbed_ = true;
+        // Layer pixels hold colour already multiplied by coverage; where the renderer can
+        // blend them as such, it does, and otherwise they are divided back on the CPU.
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (SDL_SetTextureBlendMode(layer.target, premultiplied) == 0) premultipliedBlend_ = premultiplied;
+    }
+    if (!premultipliedBlend_ && !layer.staging) {
+        layer.staging = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!layer.staging) return false;
+        SDL_SetTextureBlendMode(layer.staging, SDL_BLENDMODE_BLEND);
+    }
+    if (SDL_SetRenderTarget(renderer_, layer.target) != 0) {
+        SDL_SetRenderTarget(renderer_, depth_ > 0 ? layers_[static_cast<size_t>(depth_) - 1].target : nullptr);
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    ++depth_;
+    ++layersDrawn_;
+    layerBounds_.push_back({});
+    return true;
+}
+
+void SceneRenderer::EndLayer(float alpha) {
+    --depth_;
+    Layer& layer = layers_[static_cast<size_t>(depth_)];
+    const Rect bounds = layerBounds_.back();
+    layerBounds_.pop_back();
+    SDL_Texture* parent = depth_ > 0 ? layers_[static_cast<size_t>(depth_) - 1].target : nullptr;
+    const SDL_Rect r = Intersect(bounds, box_.Output());
+    const Uint8 a = Channel(alpha);
+    if (r.w > 0 && r.h > 0 && !premultipliedBlend_) {
+        // Read what the layer drew and divide the colour by its coverage.
+        readBack_.resize(static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4);
+        if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), r.w * 4) == 0) {
+            auto* px = reinterpret_cast<Uint32*>(readBack_.data());
+            const size_t n = static_cast<size_t>(r.w) * static_cast<size_t>(r.h);
+            for (size_t i = 0; i < n; ++i) {
+                const Uint32 v = px[i];
+                const Uint32 pa = v >> 24;
+                if (pa == 0 || pa == 255) continue;
+                auto un = [pa](Uint32 c) { return std::min<Uint32>(255, (c * 255 + pa / 2) / pa); };
+                px[i] = (pa << 24) | (un((v >> 16) & 0xff) << 16) | (un((v >> 8) & 0xff) << 8) | un(v & 0xff);
+            }
+            SDL_UpdateTexture(layer.staging, &r, readBack_.data(), r.w * 4);
+        }
+    }
+    SDL_SetRenderTarget(renderer_, parent);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (r.w <= 0 || r.h <= 0) return;
+    if (premultipliedBlend_) {
+        SDL_SetTextureBlendMode(layer.target, static_cast<SDL_BlendMode>(premultipliedBlend_));
+        SDL_SetTextureColorMod(layer.target, a, a, a);
+        SDL_SetTextureAlphaMod(layer.target, a);
+        SDL_RenderCopy(renderer_, layer.target, &r, &r);
+    } else {
+        SDL_SetTextureAlphaMod(layer.staging, a);
+        SDL_RenderCopy(renderer_, layer.staging, &r, &r);
+    }
+    NoteDrawn(ToRect(r), box_.Output());
+}
+
 void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Image& image,
-                              const ResolvedLayout& layout, float alpha) {
+                              const ResolvedLayout& layout, float alpha, const Rect& clip) {
     bool flipX, flipY;
     Rect dest = box_.ToOutputRect(Normalised(layout.Screen(), flipX, flipY));
     if (dest.w < 0.5f || dest.h < 0.5f) return;
@@ -121,8 +261,14 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
     tint.a *= alpha;
     if (tint.a <= 0.0f) return;
 
-    const Rect uv = image.uvRect;
+    Rect uv = image.uvRect;
     if (uv.w <= 0.0f || uv.h <= 0.0f) return;
+    // Nothing of it would show: no texture is made for it.
+    const SDL_Rect visible = Intersect(
+        {image.repeatX ? clip.x : dest.x, image.repeatY ? clip.y : dest.y, image.repeatX ? clip.w : dest.w,
+         image.repeatY ? clip.h : dest.h},
+        clip);
+    if (visible.w <= 0 || visible.h <= 0) return;
 
     std::string path;
     if (!image.picture.empty()) {
@@ -140,11 +286,45 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
     // pixel size: the drawn part is uv.w by uv.h of it.
     const float sx = std::fabs(layout.scale.x), sy = std::fabs(layout.scale.y);
     if (sx < 1e-3f || sy < 1e-3f) return;
-    const int texW = static_cast<int>(std::lround(dest.w / sx / uv.w));
-    const int texH = static_cast<int>(std::lround(dest.h / sy / uv.h));
+    int texW = static_cast<int>(std::lround(dest.w / sx / uv.w));
+    int texH = static_cast<int>(std::lround(dest.h / sy / uv.h));
+    // A plain rectangle of one colour looks the same stretched from a few pixels: shades and
+    // fills the size of a screen take no screen-sized texture.
+    const Shape& shape = image.shape;
+    const bool flat = path.empty() && shape.kind == Shape::Kind::RoundedRect && shape.cornerRadius <= 0.0f &&
+                      shape.gradientTop.a <= 0.0f && (shape.stroke.a <= 0.0f || shape.strokeWidth <= 0.0f);
+    if (flat) texW = texH = 4;
     const PictureCache::Texture* tex = path.empty() ? pictures_->ShapeTexture(image.shape, texW, texH, box_.scale)
                                                     : pictures_->Picture(path, texW, texH);
     if (!tex) return;
+
+    // A repeating picture reaches out to the clip's edges, its tiling unchanged; one colour
+    // simply stretches there.
+    if (flat && (image.repeatX || image.repeatY)) {
+        const float x0 = image.repeatX ? std::min(dest.x, clip.x) : dest.x;
+        const float y0 = image.repeatY ? std::min(dest.y, clip.y) : dest.y;
+        const float x1 = image.repeatX ? std::max(dest.x + dest.w, clip.x + clip.w) : dest.x + dest.w;
+        const float y1 = image.repeatY ? std::max(dest.y + dest.h, clip.y + clip.h) : dest.y + dest.h;
+        dest = {x0, y0, x1 - x0, y1 - y0};
+        uv = {0, 0, 1, 1};
+    } else if (image.repeatX) {
+        const float perPixel = uv.w / dest.w;
+        const float left = std::min(dest.x, clip.x), right = std::max(dest.x + dest.w, clip.x + clip.w);
+        const float spare = (dest.x - left) * perPixel;
+        uv.x = flipX ? uv.x - (right - dest.x - dest.w) * perPixel : uv.x - spare;
+        uv.w = (right - left) * perPixel;
+        dest.x = left;
+        dest.w = right - left;
+    }
+    if (image.repeatY) {
+        const float perPixel = uv.h / dest.h;
+        const float top = std::min(dest.y, clip.y), bottom = std::max(dest.y + dest.h, clip.y + clip.h);
+        uv.y = flipY ? uv.y - (dest.y - top) * perPixel : uv.y - (bottom - dest.y - dest.h) * perPixel;
+        uv.h = (bottom - top) * perPixel;
+        dest.y = top;
+        dest.h = bottom - top;
+    }
+    NoteDrawn(dest, clip);
 
     SDL_SetTextureColorMod(tex->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(tex->texture, Channel(tint.a));
@@ -166,6 +346,9 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
             src.w = static_cast<int>(std::lround(xs[i].src1 * tex->width)) - src.x;
             src.y = static_cast<int>(std::lround((1.0f - ys[j].src1) * tex->height));
             src.h = static_cast<int>(std::lround((1.0f - ys[j].src0) * tex->height)) - src.y;
+            // A sliver of a tile still takes one texel, so no gap opens at an edge.
+            if (src.w <= 0) src = {std::min(src.x, tex->width - 1), src.y, 1, src.h};
+            if (src.h <= 0) src = {src.x, std::min(src.y, tex->height - 1), src.w, 1};
             if (src.w <= 0 || src.h <= 0) continue;
             float dx0 = xs[i].dst0, dx1 = xs[i].dst1, dy0 = ys[j].dst0, dy1 = ys[j].dst1;
             if (flipX) { dx0 = 1.0f - xs[i].dst1; dx1 = 1.0f - xs[i].dst0; }
@@ -187,7 +370,8 @@ void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, 
     const float a = label.color.a * alpha;
     if (sx < 1e-3f || sy < 1e-3f || pixelSize < 1 || rect.w < 1.0f || a <= 0.0f) return;
     const int width = static_cast<int>(std::floor(rect.w / sx));
-    const TextCache::Text* text = texts_->Get(label, pixelSize, width, width);
+    const int minPixelSize = static_cast<int>(std::lround(label.minFontSize * box_.scale));
+    const TextCache::Text* text = texts_->Get(label, pixelSize, width, width, minPixelSize);
     if (!text) return;
 
     float w = text->width * sx, h = text->height * sy;

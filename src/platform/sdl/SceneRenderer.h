@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
+#include <vector>
 
+#include "platform/Math.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Letterbox.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 class Scene;
 class GameObject;
 class Image;
@@ -14,8 +17,12 @@ class TextCache;
 struct ResolvedLayout;
 
 // Draws a scene's tree into an SDL renderer: tree order, group alpha, layout scale, button
-// tints, clipping ancestors, texture-coordinate rectangles; the 720x1280 reference screen
-// letterboxed into the output.
+// tints, clipping ancestors, texture-coordinate rectangles; the canvas fitted into the
+// output, with only the objects marked for it drawn beyond the canvas.
+//
+// An object that is partly see-through and has children fades as one picture: its subtree
+// is drawn into a layer at full opacity and the layer is laid over the screen at the
+// object's alpha, so a fading card never shows the scene through its own contents.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, const FontSet& fonts);
@@ -28,14 +35,43 @@ public:
     const Letterbox& letterbox() const { return box_; }
     TextCache& texts() { return *texts_; }
     PictureCache& pictures() { return *pictures_; }
+    // How many layers the last Draw composed (the tests check a fading card used one).
+    int layersDrawn() const { return layersDrawn_; }
 
 private:
+    // Where drawing may reach: on the canvas, or beyond it for objects marked so; both
+    // narrowed by clipping ancestors. Output pixels, top-left origin.
+    struct Clip {
+        Rect onCanvas;
+        Rect beyond;
+        bool drawsBeyond = false;
+        const Rect& Active() const { return drawsBeyond ? beyond : onCanvas; }
+    };
+    struct Layer {
+        SDL_Texture* target = nullptr;
+        SDL_Texture* staging = nullptr;  // un-premultiplied copy, where blending cannot do it
+        int width = 0, height = 0;
+    };
+
+    void DrawTree(const Scene& scene, const GameObject& o, float alpha, Clip clip);
+    void DrawOwn(const Scene& scene, const GameObject& o, float alpha, const Rect& clip);
     void DrawImage(const Scene& scene, const GameObject& o, const Image& image,
-                   const ResolvedLayout& layout, float alpha);
+                   const ResolvedLayout& layout, float alpha, const Rect& clip);
     void DrawLabel(const Label& label, const ResolvedLayout& layout, float alpha);
+    // Layers nest; false when the renderer cannot draw into textures.
+    bool BeginLayer();
+    void EndLayer(float alpha);
+    void NoteDrawn(const Rect& outputRect, const Rect& clip);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
     Letterbox box_;
+    std::vector<Layer> layers_;       // by nesting depth, kept between frames
+    std::vector<Rect> layerBounds_;   // what each open layer has drawn, output pixels
+    int depth_ = 0;
+    int layersDrawn_ = 0;
+    int premultipliedBlend_ = 0;      // an SDL_BlendMode, or 0 when unsupported
+    bool blendProbed_ = false;
+    std::vector<unsigned char> readBack_;
 };

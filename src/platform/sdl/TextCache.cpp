@@ -77,14 +77,21 @@ bool TextCache::Render(const Key& key, Text& out) {
                                   : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
     int size = key.pixelSize;
+    int wrapWidth = key.wrapWidth;
     SDL_Surface* surface = nullptr;
-    // Too wide for its rectangle: render smaller rather than let it spill or blur.
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    // Too wide for its rectangle: render smaller rather than let it spill or blur; at the
+    // smallest size allowed, take more lines instead.
+    for (int attempt = 0; attempt < 5; ++attempt) {
         TTF_SetFontSize(font, size);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), Unpack(key.rgb), key.wrapWidth);
-        if (!surface || key.fitWidth <= 0 || surface->w <= key.fitWidth || size <= 1) break;
-        const int smaller = std::max(1, static_cast<int>(std::floor(size * static_cast<float>(key.fitWidth) / surface->w)));
-        if (smaller >= size) break;
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), Unpack(key.rgb), wrapWidth);
+        if (!surface || key.fitWidth <= 0 || surface->w <= key.fitWidth || size <= 1 || wrapWidth > 0) break;
+        int smaller = std::max(1, static_cast<int>(std::floor(size * static_cast<float>(key.fitWidth) / surface->w)));
+        if (key.minPixelSize > 0 && smaller < key.minPixelSize) {
+            smaller = std::min(size, key.minPixelSize);
+            wrapWidth = key.fitWidth;
+        } else if (smaller >= size) {
+            break;
+        }
         SDL_FreeSurface(surface);
         surface = nullptr;
         size = smaller;
@@ -99,7 +106,7 @@ bool TextCache::Render(const Key& key, Text& out) {
         SDL_Color shade = Unpack(key.shadowRgba);
         const Uint8 shadeAlpha = shade.a;
         shade.a = 255;
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), shade, key.wrapWidth)) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), shade, wrapWidth)) {
             out.shadow = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
             if (out.shadow) {
@@ -114,7 +121,8 @@ bool TextCache::Render(const Key& key, Text& out) {
     return out.texture != nullptr;
 }
 
-const TextCache::Text* TextCache::Get(const Label& label, int pixelSize, int wrapWidth, int fitWidth) {
+const TextCache::Text* TextCache::Get(const Label& label, int pixelSize, int wrapWidth, int fitWidth,
+                                      int minPixelSize) {
     if (label.text.empty() || pixelSize < 1) return nullptr;
     Key key;
     key.text = label.text;
@@ -127,6 +135,7 @@ const TextCache::Text* TextCache::Get(const Label& label, int pixelSize, int wra
     key.pixelSize = std::min(pixelSize, kMaxPixelSize);
     key.wrapWidth = label.wrap ? std::max(1, wrapWidth) : 0;
     key.fitWidth = label.wrap ? 0 : std::max(0, fitWidth);
+    key.minPixelSize = std::clamp(minPixelSize, 0, key.pixelSize);
 
     Entry& e = entries_[&label];
     e.lastUsed = frame_;

@@ -29,9 +29,10 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // The label's text at `pixelSize`, wrapped at `wrapWidth` pixels when the label wraps,
-    // and made smaller when it would be wider than `fitWidth` pixels (0: no limit).
+    // and made smaller when it would be wider than `fitWidth` pixels (0: no limit), though
+    // not below `minPixelSize`: there it breaks onto more lines instead (0: no floor).
     // nullptr for an empty text.
-    const Text* Get(const Label& label, int pixelSize, int wrapWidth, int fitWidth);
+    const Text* Get(const Label& label, int pixelSize, int wrapWidth, int fitWidth, int minPixelSize = 0);
 
     // Called once per drawn frame: forgets labels that have not been drawn for a while.
     void EndFrame();
@@ -50,6 +51,7 @@ private:
         int pixelSize = 0;
         int wrapWidth = 0;
         int fitWidth = 0;
+        int minPixelSize = 0;
         bool operator==(const Key&) const = default;
     };
     struct Entry {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/Scene.h"
@@ -18,9 +20,35 @@ bool HasDriver(const char* name) {
 }
 }  // namespace
 
+WindowPlacement FitWindowToDisplay(int width, int height, const SDL_Rect& usable) {
+    WindowPlacement p;
+    p.width = std::max(width, 1);
+    p.height = std::max(height, 1);
+    if (usable.w > 0 && usable.h > 0 && (p.width > usable.w || p.height > usable.h)) {
+        // Shrunk as a whole, so the game keeps the shape it was asked for.
+        const double k = std::min(static_cast<double>(usable.w) / p.width, static_cast<double>(usable.h) / p.height);
+        p.width = std::max(1, static_cast<int>(std::floor(p.width * k)));
+        p.height = std::max(1, static_cast<int>(std::floor(p.height * k)));
+    }
+    p.x = usable.x + (usable.w - p.width) / 2;
+    p.y = usable.y + (usable.h - p.height) / 2;
+    if (usable.w > 0 && usable.h > 0) {
+        p.x = std::max(p.x, usable.x);
+        p.y = std::max(p.y, usable.y);
+    }
+    return p;
+}
+
 Window::Window(const WindowOptions& options, const FontSet& fonts) : options_(options) {
-    window_ = SDL_CreateWindow("Purrflux", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A window larger than the display would open partly off screen: it opens shrunk to
+    // the display's usable area (without panels and docks), centred in it.
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const WindowPlacement place = FitWindowToDisplay(options.width, options.height, usable);
+    const int x = usable.w > 0 ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = usable.h > 0 ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow("Purrflux", x, y, place.width, place.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
     SDL_Renderer* renderer = nullptr;
@@ -71,10 +99,11 @@ void Window::UpdateMetrics(Scene& scene) const {
     m.safeArea = Rect{0, 0, w, h};
 }
 
-Vec2 Window::WindowPoint(Vec2 reference) const {
+Vec2 Window::WindowPoint(const Scene& scene, Vec2 reference) const {
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
-    return Letterbox::Fit(static_cast<float>(winW), static_cast<float>(winH)).ToOutput(reference);
+    return Letterbox::Fit(static_cast<float>(winW), static_cast<float>(winH), scene.metrics().CanvasSize())
+        .ToOutput(reference);
 }
 
 bool Window::PumpEvents(Scene& scene) {
@@ -99,7 +128,8 @@ void Window::Handle(const SDL_Event& e, Scene& scene) {
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
     // Pointer positions come in window coordinates, which may differ from drawable pixels.
-    const Letterbox input = Letterbox::Fit(static_cast<float>(winW), static_cast<float>(winH));
+    const Letterbox input =
+        Letterbox::Fit(static_cast<float>(winW), static_cast<float>(winH), scene.metrics().CanvasSize());
     auto at = [&](float x, float y) { return input.ToReference({x, y}); };
 
     switch (e.type) {

@@ -6,6 +6,7 @@
 #include "platform/sdl/Display.h"
 
 struct SDL_Window;
+struct SDL_Rect;
 union SDL_Event;
 class Scene;
 
@@ -16,6 +17,14 @@ struct WindowOptions {
     // the pause state itself turns this off.
     bool followFocus = true;
 };
+
+// Where a window of the asked size opens on a display whose usable area is `usable`: shrunk
+// (keeping its shape) when it would not fit, and centred in that area. An empty area (no
+// display known) keeps the size.
+struct WindowPlacement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+WindowPlacement FitWindowToDisplay(int width, int height, const SDL_Rect& usable);
 
 // The real, resizable window "Purrflux" with an accelerated (OpenGL) renderer. Its events
 // become the scene's input: pointer presses, moves, releases and wheel turns in reference
@@ -30,8 +39,9 @@ public:
     bool PumpEvents(Scene& scene) override;
     // The sizes the game is told about: the drawable size in pixels, all of it safe.
     void UpdateMetrics(Scene& scene) const;
-    // Where a reference point is in window coordinates: the inverse of how presses are read.
-    Vec2 WindowPoint(Vec2 reference) const;
+    // Where a canvas point of the scene is in window coordinates: the inverse of how
+    // presses are read.
+    Vec2 WindowPoint(const Scene& scene, Vec2 reference) const;
     // Set when the preferred OpenGL driver could not be had (the reason), else empty.
     const std::string& fallbackReason() const { return fallbackReason_; }
 
