@@ -21,9 +21,10 @@ void LanguageScreen::Author(ScreenBuild& build) {
     refs.localeChanger = &scene.Create("LocaleChanger", build.layers.logic, none).AddComponent<LocaleChanger>();
     refs.fonts = &scene.Create("KRLangChang", build.layers.logic, none).AddComponent<KRLangChang>();
 
-    // Top left, level with the music toggle on the right; the balance pill sits between them.
+    // Top left, just below the balance bar (which ends 126 px below the top), clear of the
+    // boost panel and the present that come and go beside it.
     GameObject& knob = Panel(scene, "LanguageButton", build.layers.hud,
-                             LayoutRect::At({0.0f, 1.0f}, {22.0f, -42.0f}, {84.0f, 84.0f}, {0.0f, 1.0f}),
+                             LayoutRect::At({0.0f, 1.0f}, {22.0f, -136.0f}, {84.0f, 84.0f}, {0.0f, 1.0f}),
                              style::kPanel, style::kPanelEdge, 42.0f, 4.0f);
     Picture(scene, "LanguageIcon", &knob, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {66.0f, 66.0f}), "language.svg");
     Button& button = knob.AddComponent<Button>();
