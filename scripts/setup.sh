@@ -6,10 +6,12 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  nlohmann-json3-dev libfontconfig-dev libsqlite3-dev
+  nlohmann-json3-dev libfontconfig-dev libsqlite3-dev libnotify-dev
   fonts-dejavu-core fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # the reminders on a real notification server (tests/reminders_desktop)
+  dbus-daemon dunst
   # the browser build (scripts/web.sh) and its test in headless Chromium
   emscripten dpkg-dev tcl python3 chromium
 )

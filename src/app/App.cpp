@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentCheck.h"
+#include "app/ReminderDelivery.h"
 #include "app/ScriptRunner.h"
 #include "core/CatCatalog.h"
 #include "persistence/SaveLoadCommon.h"
@@ -19,6 +20,7 @@
 #include "platform/TranslationTable.h"
 #include "platform/desktop/DataDirectoryLock.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/FileNotificationService.h"
 #include "platform/desktop/LocalAdService.h"
 #include "platform/desktop/StopSignals.h"
 #include "platform/sdl/Audio.h"
@@ -29,8 +31,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-// A window is drawn at most this often, also while a script runs frames faster.
-constexpr auto kFrameInterval = std::chrono::microseconds(16667);
 
 const char* kNoDisplay =
     "purrflux: no display found; run it under Xvfb (xvfb-run -a purrflux) or with --headless";
@@ -48,7 +48,8 @@ public:
         }
         scene_.Frame(dt);
         if (music_) music_->Follow(scene_);
-        if (windowed_ && Clock::now() - lastShown_ >= kFrameInterval) Show();
+        // A window is drawn at the game's frame rate at most, also while a script runs frames faster.
+        if (windowed_ && Clock::now() - lastShown_ >= FrameInterval(scene_.targetFrameRate())) Show();
     }
     void SaveScreenshot(const std::string& path) override {
         display_.Draw(scene_);
@@ -109,6 +110,7 @@ struct Session {
     std::unique_ptr<GameTimeClock> gameClock;
     std::unique_ptr<SeededRandom> random;
     std::unique_ptr<LocalAdService> ads;  // before the scene, which reports to it until it ends
+    std::unique_ptr<FileNotificationService> reminders;
     std::unique_ptr<Display> display;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<MusicPlayer> music;
@@ -130,6 +132,7 @@ void PlayInteractively(const std::shared_ptr<Session>& session) {
     calls.pause = [session](bool paused) { session->scene->ReportPause(paused); };
     calls.quit = [session] { session->scene->ReportQuit(); };
     calls.inspect = [session](const std::string& name) { return Inspect(*session->scene, *session->display, name); };
+    calls.targetFrameRate = [session] { return session->scene->targetFrameRate(); };
     RunFrameLoop(std::move(calls));
 }
 
@@ -182,16 +185,21 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     // A headless run is automation: it says which URL it was asked to open instead of
     // starting a browser on the machine. Saying so is all it does with a URL, so that
     // counts as handled and no failure is reported on top.
-    s.device = std::make_unique<DesktopDevice>([headless = options.headless](const std::string& url) {
-        if (headless) {
-            std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
-            return true;
-        }
-        return OpenUrlWithSystem(url.c_str());
-    });
+    // --lang plays one run as if the device were set to that language: it is current for the
+    // run (also when the save asks for the device language) and the kept choice stays as it is.
+    s.device = std::make_unique<DesktopDevice>(
+        [headless = options.headless](const std::string& url) {
+            if (headless) {
+                std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
+                return true;
+            }
+            return OpenUrlWithSystem(url.c_str());
+        },
+        options.language);
     s.translations = std::make_unique<TranslationTable>(contentDir + "/lang", dataDir + "/language.txt",
                                                         s.device->Language());
     if (options.language) s.translations->SetCurrentLanguage(*options.language);
+    s.reminders = std::make_unique<FileNotificationService>(ReminderSchedulePath(dataDir));
     s.cats = std::make_unique<CatCatalog>(LoadCatCatalog(contentDir + "/cats.json"));
 
     if (options.clock) s.gameClock = std::make_unique<GameTimeClock>(*options.clock);
@@ -206,6 +214,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     services.device = s.device.get();
     services.translations = s.translations.get();
     services.ads = s.ads.get();
+    services.notifications = s.reminders.get();
     // No key-value store is handed in: the save component opens its database in the data
     // directory itself, when it uses one, and copes with a damaged one.
     services.dataDirectory = dataDir;

@@ -77,6 +77,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (option == "--headless") {
             flag();
             cl.headless = true;
+        } else if (option == "--deliver-reminders") {
+            flag();
+            cl.deliverReminders = true;
         } else if (option == "--script") {
             cl.script = value();
             if (cl.script->empty()) throw CommandLineError("--script needs a file name");
@@ -101,9 +104,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 throw CommandLineError("--frame-time: " + Quoted(v) + " is not a number of seconds from 0.0001 to 1");
         } else if (option == "--lang") {
             const std::string v = value();
-            if (!FindLanguage(v))
+            const LanguageInfo* language = FindLanguageIgnoringCase(v);
+            if (!language)
                 throw CommandLineError("--lang: unknown language " + Quoted(v) + " (one of " + LanguageNameList() + ")");
-            cl.language = v;
+            cl.language = std::string(language->name);
         } else if (option == "--store") {
             const std::string v = value();
             if (v == "file") cl.store = SaveStoreKind::File;
@@ -179,7 +183,9 @@ std::string HelpText() {
            "  --seed N                seed of the random numbers (0 to 4294967295)\n"
            "  --frame-time S          seconds per frame with --headless or --script\n"
            "                          (default 1/60)\n"
-           "  --lang NAME             make NAME the current language, one of:\n"
+           "  --lang NAME             play this run in NAME, as if the device were set to it\n"
+           "                          (the language button's choice is what is kept), one\n"
+           "                          of these, in any letter case:\n"
         << WrappedList(LanguageNameList(), 26, 80)
         << "  --store file|kv         keep the saved game in Save.json or the key-value store\n"
            "                          (default: "
@@ -194,6 +200,8 @@ std::string HelpText() {
            "                          (default: the whole screen)\n"
            "  --screenshot-on-exit FILE\n"
            "                          write what the screen shows to FILE (PNG) before exit\n"
+           "  --deliver-reminders     show on the desktop the return reminders whose time has\n"
+           "                          come (by --clock, if given) and exit; uses --data-dir\n"
            "  --help                  show this text\n"
            "\n"
            "Script commands, one a line (blank lines and lines starting with # are skipped):\n"

@@ -13,6 +13,7 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool deliverReminders = false;  // show the reminders that are due, then exit
     std::optional<std::string> script;
     std::optional<std::string> dataDir;
     std::optional<LocalDateTime> clock;

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/ReminderDelivery.h"
 #include "app/ScriptRunner.h"
 #include "platform/Excerpt.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
             std::fputs(HelpText().c_str(), stdout);
             return 0;
         }
+        if (options.deliverReminders) return DeliverReminders(options, argc > 0 ? argv[0] : "purrflux");
         return RunPurrflux(options, argc > 0 ? argv[0] : "purrflux");
     } catch (const CommandLineError& e) {
         Report(std::string(e.what()) + " (see purrflux --help)");

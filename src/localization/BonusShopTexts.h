@@ -14,5 +14,4 @@ struct BonusShopTexts {
 };
 
 // The row of one of the ten languages, or nullptr when the language is not one of them.
-// A language of the ten without a row of its own yet reads the English one.
 const BonusShopTexts* FindBonusShopTexts(std::string_view language);

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -16,7 +17,19 @@ struct FrameLoopCalls {
     // A JSON answer about the object of that name (where it is on the page, what its label
     // says), for the browser test, which finds buttons and reads labels this way.
     std::function<std::string(const std::string& name)> inspect;
+    // The frame rate the game asks for (0: none); the desktop only.
+    std::function<int()> targetFrameRate;
 };
+
+// How long a desktop frame lasts at least. The desktop draws at most 60 frames a second, the
+// refresh rate of common displays, and slower when the game asks for fewer: a request for
+// more (the game asks for 300) never turns the frame loop into a busy loop.
+inline std::chrono::microseconds FrameInterval(int targetFrameRate) {
+    constexpr int kMaxFramesPerSecond = 60;
+    const int rate = targetFrameRate > 0 && targetFrameRate < kMaxFramesPerSecond ? targetFrameRate
+                                                                                 : kMaxFramesPerSecond;
+    return std::chrono::microseconds(1000000 / rate);
+}
 
 // A frame lasts at most this long, however long the program was held up.
 inline constexpr double kMaxFrameSeconds = 0.1;

@@ -73,3 +73,10 @@ std::optional<LocalDateTime> ParseLocalDateTime(const std::string& text) {
     if (!IsValidLocalDateTime(t)) return std::nullopt;
     return t;
 }
+
+std::string FormatLocalDateTime(const LocalDateTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}

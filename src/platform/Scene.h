@@ -67,6 +67,11 @@ public:
     void ReportQuit();
     bool paused() const { return paused_; }
 
+    // The frame rate the game asks for, in frames per second (0: the platform's own). The
+    // desktop loop never draws faster than the display refreshes, whatever is asked.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int targetFrameRate() const { return targetFrameRate_; }
+
     Input& input() { return input_; }
     const Services& services() const { return services_; }
     ScreenMetrics& metrics() { return metrics_; }
@@ -183,4 +188,5 @@ private:
     };
     std::vector<AreaNow> areas_;
     std::vector<std::pair<const GameObject*, const GameObject*>> nowTouching_, entered_;
+    int targetFrameRate_ = 0;
 };

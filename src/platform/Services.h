@@ -21,6 +21,8 @@ std::int64_t SecondsBetween(const LocalDateTime& from, const LocalDateTime& to);
 LocalDateTime AddSeconds(const LocalDateTime& t, std::int64_t seconds);
 // Parses "YYYY-MM-DDTHH:MM:SS"; nullopt if malformed or not a real date.
 std::optional<LocalDateTime> ParseLocalDateTime(const std::string& text);
+// "YYYY-MM-DDTHH:MM:SS", the form ParseLocalDateTime reads.
+std::string FormatLocalDateTime(const LocalDateTime& t);
 
 class LocalClock {
 public:
@@ -64,6 +66,7 @@ public:
 
 class TranslationTable;
 class AdService;
+class NotificationService;
 
 // What a screen needs from the platform. Pointers are owned by whoever builds the screen.
 struct Services {
@@ -73,6 +76,7 @@ struct Services {
     TranslationTable* translations = nullptr;
     KeyValueStore* keyValueStore = nullptr;
     AdService* ads = nullptr;  // none: no video is ever ready
+    NotificationService* notifications = nullptr;
     std::string dataDirectory;  // per-user application data directory
     std::string contentDirectory;  // authored content (cats.json, lang/, pictures/)
 };

@@ -1,6 +1,7 @@
 #include "platform/TranslationTable.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,7 +64,18 @@ void TranslationTable::SetCurrentLanguage(const std::string& name) {
     if (!IsKnownLanguage(name)) return;
     current_ = name;
     ++revision_;
-    if (!settingsFile_.empty()) WriteTextFileAtomically(settingsFile_, name + "\n");
+}
+
+void TranslationTable::ChooseLanguage(const std::string& name) {
+    if (!IsKnownLanguage(name)) return;
+    SetCurrentLanguage(name);
+    if (settingsFile_.empty()) return;
+    try {
+        WriteTextFileAtomically(settingsFile_, name + "\n");
+    } catch (const std::exception& e) {
+        // The language still changes for this run; only keeping it failed.
+        std::fprintf(stderr, "purrflux: the chosen language is not kept: %s\n", e.what());
+    }
 }
 
 std::optional<std::string> TranslationTable::Lookup(const std::string& key) const {

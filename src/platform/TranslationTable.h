@@ -5,9 +5,10 @@
 #include <vector>
 
 // Phrase texts per language, read from content/lang/<Language>.json (a flat object of
-// phrase key -> text). The current language is kept between runs in a small file of the
-// data directory; on a first run it is the device language when that is one of the ten,
-// else "English".
+// phrase key -> text). The language the player chooses is kept between runs in a small file
+// of the data directory; until one is chosen it is the device language when that is one of
+// the ten, else "English". A language set for one run only (the command line, the device
+// language applied at start) leaves the kept choice alone.
 class TranslationTable {
 public:
     // The ten languages, in the order of the language button's cycle.
@@ -22,8 +23,10 @@ public:
 
     // The current language by name; nullopt when none is set.
     std::optional<std::string> CurrentLanguage() const { return current_; }
-    // Makes `name` current (and keeps it for the next run). An unknown name is ignored.
+    // Makes `name` current for this run. An unknown name is ignored.
     void SetCurrentLanguage(const std::string& name);
+    // The player's choice: makes `name` current and keeps it for the next runs.
+    void ChooseLanguage(const std::string& name);
 
     // The text of `key` in the current language; nullopt when the table has none.
     std::optional<std::string> Lookup(const std::string& key) const;

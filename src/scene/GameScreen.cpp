@@ -9,15 +9,16 @@
 #include "scene/CatShopScreen.h"
 #include "scene/CatnipScreen.h"
 #include "scene/EconomyScreen.h"
+#include "scene/LanguageScreen.h"
 #include "scene/MenuScreen.h"
 #include "scene/OfflineBonusScreen.h"
 #include "scene/PersistenceScreen.h"
+#include "scene/PresentsScreen.h"
+#include "scene/ReminderScreen.h"
 #include "scene/ScreenFitScreen.h"
 #include "scene/ShowcaseScreen.h"
-#include "scene/WalkersScreen.h"
-#include "scene/PresentsScreen.h"
-#include "scene/ShowcaseScreen.h"
 #include "scene/TutorialScreen.h"
+#include "scene/WalkersScreen.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ constexpr ScreenPiece kPieces[] = {
     {"ads", &AdsScreen::Author, &AdsScreen::Wire},
     {"walkers", &WalkersScreen::Author, &WalkersScreen::Wire},
     {"screen fit", &ScreenFitScreen::Author, &ScreenFitScreen::Wire},
+    {"languages", &LanguageScreen::Author, &LanguageScreen::Wire},
+    {"reminders", &ReminderScreen::Author, &ReminderScreen::Wire},
     {"persistence", &PersistenceScreen::Author, &PersistenceScreen::Wire},
 };
 

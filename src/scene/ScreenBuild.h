@@ -22,6 +22,9 @@ class PresentMoneyBonus;
 class RateUsWindow;
 class RealAchievHolder;
 class RealAhievBtuuons;
+class KRLangChang;
+class LocaleChanger;
+class Notification;
 class SaveLoadCommon;
 class Scene;
 class ShopButtons;
@@ -138,6 +141,16 @@ struct WalkersRefs {
     CatWalker* catWalker = nullptr;
 };
 
+struct LanguageRefs {
+    LocaleChanger* localeChanger = nullptr;  // on "LocaleChanger"
+    KRLangChang* fonts = nullptr;            // on "KRLangChang"
+    Button* button = nullptr;                // "LanguageButton"
+};
+
+struct ReminderRefs {
+    Notification* notification = nullptr;  // on "Notification"
+};
+
 struct PersistenceRefs {
     GameObject* saveObject = nullptr;  // "SaveLoad"
     SaveLoadCommon* save = nullptr;
@@ -165,5 +178,7 @@ struct ScreenBuild {
     TutorialRefs tutorial;
     AdsRefs ads;
     WalkersRefs walkers;
+    LanguageRefs language;
+    ReminderRefs reminders;
     PersistenceRefs persistence;
 };

@@ -158,6 +158,28 @@ TEST_F(ScriptProgramTest, BadScriptIsRefusedBeforeTheGameRuns) {
     EXPECT_FALSE(fs::exists(data));
 }
 
+TEST_F(ScriptProgramTest, LangIsAOneRunChoiceInAnyLetterCaseWhileTheButtonsChoiceIsKept) {
+    const std::string data = (dir / "data").string();
+    const std::string show = "wait 0.2\nprint IncomeLabel\nprint LanguageButtonCaption\n";
+    const std::vector<std::string> quietLocale{"LC_ALL=C", "LANG=C"};
+    auto run = [&](std::vector<std::string> extra, const std::string& script) {
+        std::vector<std::string> args{"--headless", "--data-dir", data, "--script", Write("s.txt", script).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return Run(args, true, quietLocale);
+    };
+    std::string tutorial;  // a new player's tutorial covers the screen until tapped through
+    for (int i = 0; i < 8; ++i) tutorial += "click Tutorial\n";
+    Outcome o = run({"--lang", "kOrEaN"}, tutorial + show);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "PF 초당: +0\n한국어\n");
+    o = run({}, show);
+    EXPECT_EQ(o.out, "PF per sec: +0\nEnglish\n");  // the next plain run is not in Korean
+    o = run({"--lang", "english"}, "click LanguageButton\n" + show);
+    EXPECT_EQ(o.out, "PF в сек: +0\nРусский\n");
+    o = run({}, show);
+    EXPECT_EQ(o.out, "PF в сек: +0\nРусский\n");  // the button's choice is kept
+}
+
 TEST_F(ScriptProgramTest, HelpDescribesTheScriptCommands) {
     const Outcome o = Run({"--help"});
     EXPECT_EQ(o.status, 0);

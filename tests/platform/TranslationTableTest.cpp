@@ -42,17 +42,26 @@ TEST_F(TranslationTableTest, FirstRunTakesTheDeviceLanguageWhenItIsOneOfTheTen) 
     }
 }
 
-TEST_F(TranslationTableTest, ChosenLanguageIsKeptForTheNextRun) {
+TEST_F(TranslationTableTest, ChosenLanguageIsKeptForTheNextRunAOneRunLanguageIsNot) {
     {
         TranslationTable table(Lang(), Settings(), "English");
         const int before = table.revision();
-        table.SetCurrentLanguage("German");
+        table.ChooseLanguage("German");
         EXPECT_GT(table.revision(), before);
-        table.SetCurrentLanguage("Elvish");  // ignored
+        table.ChooseLanguage("Elvish");  // ignored
         EXPECT_EQ(table.CurrentLanguage(), "German");
+        table.SetCurrentLanguage("Korean");  // this run only
+        EXPECT_EQ(table.CurrentLanguage(), "Korean");
     }
     TranslationTable again(Lang(), Settings(), "French");
     EXPECT_EQ(again.CurrentLanguage(), "German");
+    fs::remove(Settings());
+    {
+        TranslationTable table(Lang(), Settings(), "English");
+        table.SetCurrentLanguage("Korean");
+    }
+    EXPECT_FALSE(fs::exists(Settings()));
+    EXPECT_EQ(TranslationTable(Lang(), Settings(), "French").CurrentLanguage(), "French");
 }
 
 TEST_F(TranslationTableTest, MissingKeyOrMissingLanguageFileIsAbsentNotACrash) {

@@ -718,6 +718,37 @@ def paw():
     return svg
 
 
+def language_button():
+    """A globe on the round button: the language switch beside the music note."""
+    svg = Svg(96, 96)
+    round_button(svg, 48, 47, 42, '#FFB25A', '#E67A1C')
+    cx, cy, r = 48, 47, 25
+    svg.circle(cx, cy, r + 1.5, OUT)
+    svg.circle(cx, cy, r - 1.5, '#5EC8F0')
+    # meridians and parallels in white over the sea
+    svg.ellipse(cx, cy, 10, r - 2, None, WHITE, 3.2)
+    svg.line(cx, cy - r + 2, cx, cy + r - 2, WHITE, 3.2)
+    svg.line(cx - r + 2, cy, cx + r - 2, cy, WHITE, 3.2)
+    for dy in (-12, 12):
+        half = math.sqrt(max(0.0, (r - 2) ** 2 - dy * dy))
+        svg.line(cx - half, cy + dy, cx + half, cy + dy, WHITE, 2.6)
+    svg.circle(cx, cy, r - 1.5, None, OUT, 3.5)
+    return svg
+
+
+def app_icon():
+    """The game's icon on the desktop and on its reminders: the mascot on an orange tile."""
+    svg = Svg(256, 256)
+    svg.rect(10, 14, 236, 236, 56, OUT, opacity=0.22)
+    tile = svg.lin(0, 8, 0, 244, [(0, '#FFB25A'), (1, '#E67A1C')])
+    svg.rect(10, 8, 236, 236, 56, tile, OUT, 6)
+    cushion = svg.rad(128, 110, 110, [(0, '#FFF8EA'), (0.7, '#FFE4BC'), (1, '#FFD29A')])
+    svg.circle(128, 128, 96, cushion, OUT, 5)
+    with svg.group(tr(128, 146, 0.62)):
+        draw_head(svg, MASCOT, 4.2 / 0.62)
+    return svg
+
+
 def ui_pictures(outdir):
     write(outdir, 'question.svg', question())
     write(outdir, 'portrait_placeholder.svg', portrait_placeholder())
@@ -731,6 +762,8 @@ def ui_pictures(outdir):
     write(outdir, 'coin.svg', coin())
     write(outdir, 'close.svg', close_button())
     write(outdir, 'paw.svg', paw())
+    write(outdir, 'language.svg', language_button())
+    write(outdir, 'purrflux_icon.svg', app_icon())
 
 
 # ============================================================================ writing

@@ -61,8 +61,9 @@ std::string LocaleFromEnvironment() {
 }
 }  // namespace
 
-DesktopDevice::DesktopDevice(std::function<bool(const std::string&)> openUrl)
-    : openUrl_(std::move(openUrl)), language_(LanguageFromLocale(LocaleFromEnvironment())) {}
+DesktopDevice::DesktopDevice(std::function<bool(const std::string&)> openUrl,
+                             const std::optional<std::string>& language)
+    : openUrl_(std::move(openUrl)), language_(language ? *language : LanguageFromLocale(LocaleFromEnvironment())) {}
 
 bool DesktopDevice::OpenUrl(const std::string& url) { return openUrl_ && openUrl_(url); }
 

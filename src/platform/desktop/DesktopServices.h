@@ -43,8 +43,10 @@ std::string LanguageFromLocale(const std::string& locale);
 
 class DesktopDevice : public DeviceInfo {
 public:
-    // `openUrl` hands a URL to the system (the SDL backend); the locale is read once here.
-    explicit DesktopDevice(std::function<bool(const std::string&)> openUrl);
+    // `openUrl` hands a URL to the system (the SDL backend); the locale is read once here,
+    // unless `language` (a language name of the command line) stands in for it.
+    explicit DesktopDevice(std::function<bool(const std::string&)> openUrl,
+                           const std::optional<std::string>& language = std::nullopt);
     std::string Language() const override { return language_; }
     bool OpenUrl(const std::string& url) override;
 

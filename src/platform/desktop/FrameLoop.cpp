@@ -6,7 +6,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr auto kFrameInterval = std::chrono::microseconds(16667);
 }  // namespace
 
 // Pause and quit come from the window's own events on the desktop.
@@ -17,8 +16,9 @@ void RunFrameLoop(FrameLoopCalls calls) {
         const double dt = std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds);
         last = start;
         if (!calls.frame(dt)) return;
-        // Vsync may not hold the loop back (Xvfb has none): don't spin faster than 60 fps.
+        // Vsync may not hold the loop back (Xvfb has none): sleep out the rest of the frame.
+        const auto interval = FrameInterval(calls.targetFrameRate ? calls.targetFrameRate() : 0);
         const auto spent = Clock::now() - start;
-        if (spent < kFrameInterval) std::this_thread::sleep_for(kFrameInterval - spent);
+        if (spent < interval) std::this_thread::sleep_for(interval - spent);
     }
 }

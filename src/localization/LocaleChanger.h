@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Component.h"
+
+// The language button's cycle: English, Russian, Chinese, Spanish, German, Korean, Italian,
+// Portuguese, Japanese, French, and round again. The language picked is the player's choice
+// and is kept for the next runs.
+class LocaleChanger : public Component {
+public:
+    void Start() override;
+    void LocaleChange();
+
+    // The cycle position of the current language (1..10), 0 while it is none of the ten.
+    int position() const { return i; }
+
+private:
+    int i = 0;
+};
