@@ -202,16 +202,22 @@ struct Game {
     }
 };
 
-// Frame logic alone; `day_s` is what 24 hours of frames at 1/60 s cost at this rate, and
-// `allocs` the allocations a frame makes.
+double ProcessCpuSeconds();
+
+// Frame logic alone; `day_s` is what 24 hours of frames at 1/60 s cost at this rate
+// (`day_cpu_s` in processor time, which a busy machine disturbs less), and `allocs` the
+// allocations a frame makes.
 void BM_FrameLogic(benchmark::State& state) {
     Game game;
     const std::size_t allocationsBefore = g_allocations;
+    const double cpuStart = ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) game.scene->Frame(1.0 / 60);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = ProcessCpuSeconds() - cpuStart;
     const double frames = static_cast<double>(state.iterations());
     state.counters["day_s"] = seconds / frames * 24 * 3600 * 60;
+    state.counters["day_cpu_s"] = cpu / frames * 24 * 3600 * 60;
     state.counters["allocs"] = static_cast<double>(g_allocations - allocationsBefore) / frames;
 }
 BENCHMARK(BM_FrameLogic);

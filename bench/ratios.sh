@@ -42,7 +42,8 @@ awk -F, '
         print "| comparison (game / bare program) | measured | goal | |"
         print "|---|---|---|---|"
         show("logic frame: seconds for 24 h of frames at 1/60 s", "BM_FrameLogic", "day_s", "<= 10 s",
-             sprintf(" %.2g allocations a frame, the autosave every 30 s included |", v["BM_FrameLogic", "allocs"]))
+             sprintf(" %.3g s of processor time; %.2g allocations a frame, the autosave every 30 s included |",
+                     v["BM_FrameLogic", "day_cpu_s"], v["BM_FrameLogic", "allocs"]))
         show("income step: total output / a bare loop over 16 records", "BM_TotalOutputVsBareLoop", "ratio", "<= 1.5",
              sprintf(" %.3g ns / %.3g ns |", v["BM_TotalOutputVsBareLoop", "ours_ns"], v["BM_TotalOutputVsBareLoop", "bare_ns"]))
         show("income step: display number format / std::to_chars", "BM_NumberFormatVsToChars", "ratio", "<= 2",

@@ -74,7 +74,7 @@ bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
 }
 
 ResolvedLayout GameObject::Layout() const {
-    if (!parent_) return RootLayout(scene_->metrics().CanvasSize());
+    if (!parent_) return scene_->RootLayoutNow();
     return ResolveChildLayout(parent_->Layout(), rect);
 }
 

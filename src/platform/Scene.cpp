@@ -29,6 +29,15 @@ Vec2 ScreenMetrics::CanvasSize() const {
     return {kReferenceWidth, std::clamp(tall, kReferenceHeight, kTallestCanvasHeight)};
 }
 
+const ResolvedLayout& Scene::RootLayoutNow() const {
+    if (metrics_.widthPixels != rootWidth_ || metrics_.heightPixels != rootHeight_) {
+        rootWidth_ = metrics_.widthPixels;
+        rootHeight_ = metrics_.heightPixels;
+        rootLayout_ = RootLayout(metrics_.CanvasSize());
+    }
+    return rootLayout_;
+}
+
 Scene::Scene(Services services, ScreenMetrics metrics)
     : services_(std::move(services)), metrics_(metrics) {
     objects_.push_back(std::make_unique<GameObject>(*this, "Screen"));
@@ -112,7 +121,7 @@ void Scene::RebuildOrder() {
         for (auto& owned : o.components_) {
             Component* c = owned.get();
             c->treeOrder_ = order++;
-            if (!c->noFrameWork_) updaters_.push_back(c);
+            if (!c->noFrameWork_) updaters_.push_back({c, &o});
             if (auto* player = dynamic_cast<AnimationPlayer*>(c)) players_.push_back(player);
         }
     });
@@ -188,14 +197,13 @@ void Scene::UpdateComponents() {
     bool idle = false;
     const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *updaters_[i];
-        const GameObject& o = c.gameObject();
-        if (!c.started_ || !c.enabled || !InPhase(o)) continue;
-        c.Update();
-        idle = idle || c.noFrameWork_;
+        const auto [c, o] = updaters_[i];
+        if (!InPhase(*o) || !c->started_ || !c->enabled) continue;
+        c->Update();
+        idle = idle || c->noFrameWork_;
     }
     // Those whose Update turned out to be the empty one are not asked again.
-    if (idle) std::erase_if(updaters_, [](const Component* c) { return c->noFrameWork_; });
+    if (idle) std::erase_if(updaters_, [](const auto& u) { return u.first->noFrameWork_; });
 }
 
 void Scene::AdvancePlayers(double dt) {

@@ -75,6 +75,9 @@ public:
     Input& input() { return input_; }
     const Services& services() const { return services_; }
     ScreenMetrics& metrics() { return metrics_; }
+    // The root's layout for the present metrics (see ScreenMetrics::CanvasSize), worked out
+    // again only when the screen's size has changed.
+    const ResolvedLayout& RootLayoutNow() const;
     const ScreenMetrics& metrics() const { return metrics_; }
 
     // Objects in drawing order (tree order, parents before children), including inactive.
@@ -162,11 +165,13 @@ private:
     // components with frame work and the clip players, in tree order (made again when the
     // tree changes), and the components woken but not started yet. Each phase of a frame
     // takes the objects that were active when it began (InPhase).
-    std::vector<Component*> updaters_;
+    std::vector<std::pair<Component*, GameObject*>> updaters_;
     std::vector<AnimationPlayer*> players_;
     std::vector<Component*> pendingStarts_;
     bool orderDirty_ = true;
     std::uint64_t structureRevision_ = 0;
+    mutable ResolvedLayout rootLayout_;
+    mutable float rootWidth_ = -1.0f, rootHeight_ = -1.0f;
     std::uint64_t snapshot_ = 1;
     std::vector<PointerEvent> events_;  // the frame's input, in a kept buffer
     // Pointer press in progress.

@@ -151,7 +151,7 @@ void SceneRenderer::DrawTree(const Scene& scene, std::uint32_t index, float alph
     const bool layered = o.alpha < 1.0f && HasActiveChild(o) && BeginLayer();
     const float inside = layered ? alpha : own;
     const ResolvedLayout layout = parent ? ResolveChildLayout(*parent, o.rect)
-                                         : RootLayout(scene.metrics().CanvasSize());
+                                         : scene.RootLayoutNow();
     const Rect active = clip.Active();
     if (active.w > 0.0f && active.h > 0.0f) DrawOwn(scene, node, inside, active, layout);
 
