@@ -8,17 +8,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ContentCheck.h"
 #include "app/ReminderDelivery.h"
 #include "app/ScriptRunner.h"
 #include "core/CatCatalog.h"
+#include "persistence/SaveLoadCommon.h"
 #include "platform/Button.h"
 #include "platform/FrameLoop.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
+#include "platform/desktop/DataDirectoryLock.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/FileNotificationService.h"
 #include "platform/desktop/LocalAdService.h"
+#include "platform/desktop/StopSignals.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlSession.h"
@@ -38,7 +42,7 @@ public:
         : scene_(scene), display_(display), windowed_(windowed), music_(music) {}
 
     void RunFrame(double dt) override {
-        if (windowed_ && !display_.PumpEvents(scene_)) {
+        if (StopSignals::Received() || (windowed_ && !display_.PumpEvents(scene_))) {
             closed_ = true;
             return;
         }
@@ -52,7 +56,7 @@ public:
         display_.SaveScreenshot(path);
         if (windowed_) display_.Present();
     }
-    bool CloseRequested() const override { return closed_; }
+    bool CloseRequested() const override { return closed_ || StopSignals::Received(); }
 
     void Show() {
         display_.Draw(scene_);
@@ -118,7 +122,7 @@ void PlayInteractively(const std::shared_ptr<Session>& session) {
     FrameLoopCalls calls;
     calls.frame = [session](double dt) {
         Scene& scene = *session->scene;
-        if (!session->display->PumpEvents(scene)) return false;
+        if (StopSignals::Received() || !session->display->PumpEvents(scene)) return false;
         scene.Frame(dt);
         if (session->music) session->music->Follow(scene);
         session->display->Draw(scene);
@@ -131,9 +135,30 @@ void PlayInteractively(const std::shared_ptr<Session>& session) {
     calls.targetFrameRate = [session] { return session->scene->targetFrameRate(); };
     RunFrameLoop(std::move(calls));
 }
+
+// The exit status once the game has quit (and saved): 1 when that last save failed, with
+// one line saying where; 128 + the signal that stopped the game; else 0.
+int EndingStatus(const Scene& scene, const std::string& dataDir) {
+    const SaveLoadCommon* save = nullptr;
+    scene.ForEachObject([&](GameObject& o) {
+        if (!save) save = o.GetComponent<SaveLoadCommon>();
+    });
+    if (save && !save->saveProblem().empty()) {
+        std::fprintf(stderr, "purrflux: the game could not be saved in %s (%s)\n", dataDir.c_str(),
+                     save->saveProblem().c_str());
+        return 1;
+    }
+    if (const int signal = StopSignals::Received()) {
+        std::fprintf(stderr, "purrflux: stopped by %s; the game is saved\n", StopSignals::Name(signal));
+        return 128 + signal;
+    }
+    return 0;
+}
 }  // namespace
 
 int RunPurrflux(const CommandLine& options, const std::string& argv0) {
+    // From here on a polite stop (SIGTERM, SIGINT, SIGHUP) ends the game as quitting does.
+    const StopSignals stopSignals;
     if (!options.headless && !SdlSession::DisplayNamed()) {
         std::fprintf(stderr, "%s\n", kNoDisplay);
         return 1;
@@ -143,6 +168,9 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     if (options.script) script = LoadScript(*options.script);
 
     const std::string dataDir = PrepareDataDirectory(options.dataDir);
+    // One game per data directory; once it is ours, what killed runs left half-written goes.
+    const DataDirectoryLock lock(dataDir);
+    if (lock.held()) RemoveStaleTemporaries(dataDir);
     auto session = std::make_shared<Session>();
     Session& s = *session;
     const FontSet fonts = FindFonts();
@@ -215,6 +243,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     screenOptions.store = options.store;
     s.scene = BuildGameScreen(services, metrics, *s.cats, screenOptions);
     Scene& scene = *s.scene;
+    CheckScreenContent(scene, *s.cats, *s.translations, contentDir);
     if (s.gameClock) s.gameClock->Follow([sc = s.scene.get()] { return sc->time(); });
     scene.Load();
 
@@ -251,5 +280,5 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     }
     scene.ReportQuit();
     screenshotOnExit();
-    return 0;
+    return EndingStatus(scene, dataDir);
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "localization/Languages.h"
+#include "platform/Excerpt.h"
 
 namespace {
 bool Parse(const std::string& text, double& out) {
@@ -63,7 +64,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             }
             // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
             if (v.rfind("--", 0) == 0)
-                throw CommandLineError(option + " needs a value, not the option '" + v + "'");
+                throw CommandLineError(option + " needs a value, not the option " + Quoted(v));
             return v;
         };
         auto flag = [&] {
@@ -89,33 +90,33 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             const std::string v = value();
             cl.clock = ParseLocalDateTime(v);
             if (!cl.clock)
-                throw CommandLineError("--clock: '" + v + "' is not a date and time like 2024-05-01T09:30:00");
+                throw CommandLineError("--clock: " + Quoted(v) + " is not a date and time like 2024-05-01T09:30:00");
         } else if (option == "--seed") {
             const std::string v = value();
             std::uint32_t seed = 0;
-            if (!Parse(v, seed)) throw CommandLineError("--seed: '" + v + "' is not a whole number from 0 to 4294967295");
+            if (!Parse(v, seed)) throw CommandLineError("--seed: " + Quoted(v) + " is not a whole number from 0 to 4294967295");
             cl.seed = seed;
         } else if (option == "--frame-time") {
             const std::string v = value();
             // At least a ten-thousandth of a second, so that even the longest wait is a
             // countable number of frames.
             if (!Parse(v, cl.frameTime) || !(cl.frameTime >= 0.0001) || cl.frameTime > 1.0)
-                throw CommandLineError("--frame-time: '" + v + "' is not a number of seconds from 0.0001 to 1");
+                throw CommandLineError("--frame-time: " + Quoted(v) + " is not a number of seconds from 0.0001 to 1");
         } else if (option == "--lang") {
             const std::string v = value();
             const LanguageInfo* language = FindLanguageIgnoringCase(v);
             if (!language)
-                throw CommandLineError("--lang: unknown language '" + v + "' (one of " + LanguageNameList() + ")");
+                throw CommandLineError("--lang: unknown language " + Quoted(v) + " (one of " + LanguageNameList() + ")");
             cl.language = std::string(language->name);
         } else if (option == "--store") {
             const std::string v = value();
             if (v == "file") cl.store = SaveStoreKind::File;
             else if (v == "kv") cl.store = SaveStoreKind::KeyValue;
-            else throw CommandLineError("--store: '" + v + "' is neither file nor kv");
+            else throw CommandLineError("--store: " + Quoted(v) + " is neither file nor kv");
         } else if (option == "--ads") {
             const std::string v = value();
             if (v != "ready" && v != "none" && v != "fail" && v != "skip")
-                throw CommandLineError("--ads: '" + v + "' is not one of ready, none, fail, skip");
+                throw CommandLineError("--ads: " + Quoted(v) + " is not one of ready, none, fail, skip");
             cl.ads = v;
         } else if (option == "--screenshot-on-exit") {
             cl.screenshotOnExit = value();
@@ -126,7 +127,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             int w = 0, h = 0;
             if (x == std::string::npos || !Parse(v.substr(0, x), w) || !Parse(v.substr(x + 1), h) || w < 16 ||
                 h < 16 || w > 8192 || h > 8192)
-                throw CommandLineError("--size: '" + v + "' is not WIDTHxHEIGHT in pixels (16 to 8192 each)");
+                throw CommandLineError("--size: " + Quoted(v) + " is not WIDTHxHEIGHT in pixels (16 to 8192 each)");
             cl.width = w;
             cl.height = h;
         } else if (option == "--safe-area") {
@@ -149,9 +150,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                        "corner, width and height above 0)");
             cl.safeArea = Rect{parts[0], parts[1], parts[2], parts[3]};
         } else if (option.rfind("-", 0) == 0) {
-            throw CommandLineError("unknown option '" + option + "'");
+            throw CommandLineError("unknown option " + Quoted(option));
         } else {
-            throw CommandLineError("unexpected argument '" + option + "'");
+            throw CommandLineError("unexpected argument " + Quoted(option));
         }
     }
     if (cl.safeArea) {
@@ -229,7 +230,8 @@ std::string HelpText() {
            "pause the game; the script's pause and resume do.\n"
            "\n"
            "Exit status: 0 done, 1 the game could not run (content, display, data\n"
-           "directory), 2 a bad command line or script.\n"
+           "directory, another game on it) or its last save failed, 2 a bad command line or\n"
+           "script, 128+N stopped by signal N (SIGTERM, SIGINT, SIGHUP: saved first).\n"
            "Without a display, run it under Xvfb (xvfb-run -a purrflux) or with --headless.\n";
     return out.str();
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Button.h"
+#include "platform/Excerpt.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
@@ -19,6 +20,8 @@ constexpr double kMaxWaitSeconds = 30.0 * 24 * 3600;
 // A drag without a duration takes about as long as a quick swipe of a finger.
 constexpr double kDefaultDragSeconds = 0.25;
 constexpr double kMaxDragSeconds = 60.0;
+// Far more than any script a person writes; /dev/zero must not fill the memory.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -58,7 +61,7 @@ std::string Describe(Vec2 p) {
 }  // namespace
 
 ScriptError::ScriptError(const std::string& file, int line, const std::string& what)
-    : std::runtime_error("script " + file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what),
+    : std::runtime_error("script " + Excerpt(file, 300) + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what),
       line_(line) {}
 
 Script ParseScript(const std::string& text, const std::string& fileName) {
@@ -149,8 +152,8 @@ Script ParseScript(const std::string& text, const std::string& fileName) {
             c.kind = ScriptCommand::Kind::Screenshot;
             c.argument = rest;
         } else {
-            fail("unknown command '" + word +
-                 "' (commands: click, tap, drag, scroll, frames, wait, key back, pause, resume, quit, "
+            fail("unknown command " + Quoted(word) +
+                 " (commands: click, tap, drag, scroll, frames, wait, key back, pause, resume, quit, "
                  "print, shown, screenshot)");
         }
         script.commands.push_back(c);
@@ -159,9 +162,9 @@ Script ParseScript(const std::string& text, const std::string& fileName) {
 }
 
 Script LoadScript(const std::string& path) {
-    auto text = ReadTextFile(path);
-    if (!text) throw ScriptError(path, 0, "cannot be read");
-    return ParseScript(*text, path);
+    LimitedRead read = ReadTextFileLimited(path, kMaxScriptBytes);
+    if (!read.text) throw ScriptError(path, 0, read.error);
+    return ParseScript(*read.text, path);
 }
 
 ScriptRunner::ScriptRunner(Scene& scene, ScriptHost& host, double frameTime, std::ostream& out)
@@ -240,7 +243,7 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
 }
 
 void ScriptRunner::Click(const ScriptCommand& c, const std::string& file) {
-    auto fail = [&](const std::string& why) { throw ScriptError(file, c.line, "click " + c.argument + ": " + why); };
+    auto fail = [&](const std::string& why) { throw ScriptError(file, c.line, "click " + Excerpt(c.argument) + ": " + why); };
     GameObject* object = scene_.Find(c.argument);
     if (!object) {
         fail(scene_.FindAny(c.argument) ? "the object is not active" : "no such object");
@@ -265,9 +268,9 @@ void ScriptRunner::Print(const ScriptCommand& c, const std::string& file) {
     // Hidden labels can be read too; an active object of that name comes first.
     GameObject* object = scene_.Find(c.argument);
     if (!object) object = scene_.FindAny(c.argument);
-    if (!object) throw ScriptError(file, c.line, "print " + c.argument + ": no such object");
+    if (!object) throw ScriptError(file, c.line, "print " + Excerpt(c.argument) + ": no such object");
     const Label* label = object->GetComponentInChildren<Label>();
-    if (!label) throw ScriptError(file, c.line, "print " + c.argument + ": the object has no label");
+    if (!label) throw ScriptError(file, c.line, "print " + Excerpt(c.argument) + ": the object has no label");
     // One line per print, so a caller can read the answers line by line.
     std::string text = label->text;
     for (char& ch : text)
@@ -291,7 +294,7 @@ void ScriptRunner::Drag(const ScriptCommand& c) {
 }
 
 void ScriptRunner::Scroll(const ScriptCommand& c, const std::string& file) {
-    auto fail = [&](const std::string& why) { throw ScriptError(file, c.line, "scroll " + c.argument + ": " + why); };
+    auto fail = [&](const std::string& why) { throw ScriptError(file, c.line, "scroll " + Excerpt(c.argument) + ": " + why); };
     GameObject* object = scene_.Find(c.argument);
     if (!object) fail(scene_.FindAny(c.argument) ? "the object is not active" : "no such object");
     ScrollView* view = object->GetComponent<ScrollView>();
@@ -304,6 +307,6 @@ void ScriptRunner::Scroll(const ScriptCommand& c, const std::string& file) {
 void ScriptRunner::Shown(const ScriptCommand& c, const std::string& file) {
     GameObject* object = scene_.Find(c.argument);
     if (!object) object = scene_.FindAny(c.argument);
-    if (!object) throw ScriptError(file, c.line, "shown " + c.argument + ": no such object");
+    if (!object) throw ScriptError(file, c.line, "shown " + Excerpt(c.argument) + ": no such object");
     out_ << (scene_.IsDrawn(*object) ? "shown" : "hidden") << '\n' << std::flush;
 }

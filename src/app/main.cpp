@@ -7,14 +7,15 @@
 #include "app/CommandLine.h"
 #include "app/ReminderDelivery.h"
 #include "app/ScriptRunner.h"
+#include "platform/Excerpt.h"
 
 namespace {
-// Every failure is reported on one line, whatever the message carries.
+// Every failure is reported on one short, printable line, whatever the message carries.
 void Report(const std::string& message) {
     std::string line = message;
     for (char& c : line)
-        if (c == '\n' || c == '\r') c = ' ';
-    std::fprintf(stderr, "purrflux: %s\n", line.c_str());
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    std::fprintf(stderr, "purrflux: %s\n", Excerpt(line, 1000).c_str());
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "core/Clicker.h"
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -152,15 +153,33 @@ void Clicker::ClickOnButton() {
 }
 
 void Clicker::RealDpsCalc() {
-    finalRealAllCatsDps = 0.0;
-    for (size_t i = 0; i < 16; ++i) {
-        controlCat = allCats[i] ? allCats[i]->GetComponent<Cat1>() : nullptr;
-        if (!controlCat) continue;
-        controlCat->dpsCatAfterBonuses = controlCat->Output();
-        finalRealAllCatsDps += controlCat->dpsCatAfterBonuses;
+    // The records are looked up once; the authored objects are checked at one go.
+    std::uintptr_t moved = missingCats_ ? 1 : 0;
+    for (size_t i = 0; i < allCats.size(); ++i)
+        moved |= reinterpret_cast<std::uintptr_t>(catObjects_[i]) ^ reinterpret_cast<std::uintptr_t>(allCats[i]);
+    if (moved != 0) [[unlikely]]
+        LookUpCats();
+    // Summed in a local, in the same order: the fields are written once, at the end.
+    double total = 0.0;
+    for (Cat1* cat : catRecords_) {
+        if (!cat) continue;
+        const double output = cat->Output();
+        cat->dpsCatAfterBonuses = output;
+        total += output;
     }
+    controlCat = catRecords_[15];  // the scratch field ends on the last cat, as the loop left it
     // Only the finished sum is capped; each cat keeps its own output.
-    if (finalRealAllCatsDps >= kCeiling) finalRealAllCatsDps = kCeiling;
+    finalRealAllCatsDps = total >= kCeiling ? kCeiling : total;
+}
+
+void Clicker::LookUpCats() {
+    missingCats_ = false;
+    for (size_t i = 0; i < allCats.size(); ++i) {
+        catObjects_[i] = allCats[i];
+        catRecords_[i] = ComponentOf<Cat1>(allCats[i]);
+        // An object without its record yet is looked at again next time.
+        if (allCats[i] && !catRecords_[i]) missingCats_ = true;
+    }
 }
 
 void Clicker::FelineGraceTimer() {

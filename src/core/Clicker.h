@@ -77,6 +77,12 @@ private:
     void ShowAmount(Label* label, std::string& buffer, const std::string& prefix, double amount);
 
     std::string balanceText_, incomeText_;
+    // The Cat1 of each of allCats, looked up once (the income step runs ten times a second),
+    // and the objects they were found on.
+    void LookUpCats();
+    std::array<GameObject*, 16> catObjects_{};
+    std::array<Cat1*, 16> catRecords_{};
+    bool missingCats_ = false;
 
     // Which countdown routine is the current one; an older one stops at its next step.
     int graceRun_ = 0;

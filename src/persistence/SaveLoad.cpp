@@ -59,6 +59,7 @@ SaveKeeper* SaveLoad::PrepareStore() {
             ownStore_ = OpenKeepingDamaged(path, services.clock, report);
         } catch (const std::exception& e) {
             Report(std::string("purrflux: the game cannot be saved: ") + e.what());
+            NoStore(e.what());
             return nullptr;
         }
         Report(report);

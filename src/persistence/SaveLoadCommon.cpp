@@ -88,7 +88,7 @@ void SaveLoadCommon::Awake() {
 
 void SaveLoadCommon::OnApplicationPause(bool /*paused*/) { SaveTheGame(); }
 
-void SaveLoadCommon::OnApplicationQuit() { SaveTheGame(); }
+void SaveLoadCommon::OnApplicationQuit() { SaveTheGame(false); }
 
 void SaveLoadCommon::LoadTheGame() {
     if (!keeper_) return;
@@ -270,16 +270,18 @@ void SaveLoadCommon::CollectRecord() {
     if (mainScript) sv.dpsPerClickMain = mainScript->dpsPerClickMain;
 }
 
-void SaveLoadCommon::SaveTheGame() {
+void SaveLoadCommon::SaveTheGame(bool reportFailure) {
     if (!keeper_) return;
     CollectRecord();
     try {
         Report(keeper_->Store(SaveToJson(sv)));
         lastSaveError_.clear();
+        saveProblem_.clear();
     } catch (const std::exception& e) {
         // The previous save stays as it was. Say so once, not on every autosave.
-        const std::string why = e.what();
-        if (why != lastSaveError_) Report("purrflux: the game could not be saved: " + why);
-        lastSaveError_ = why;
+        saveProblem_ = e.what();
+        if (reportFailure && saveProblem_ != lastSaveError_)
+            Report("purrflux: the game could not be saved: " + saveProblem_);
+        lastSaveError_ = saveProblem_;
     }
 }

@@ -55,20 +55,29 @@ public:
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;
+    // Saves like a pause does, but leaves a failure unreported: the program ends then, and
+    // its last line says what became of the save (see saveProblem()).
     void OnApplicationQuit() override;
 
+    // Why the last save failed, or why this run cannot save at all; empty once a save
+    // succeeded (and before the first).
+    const std::string& saveProblem() const { return saveProblem_; }
+
 protected:
-    // Step 1 of creation: find the store. Null when there is none to use (already reported).
+    // Step 1 of creation: find the store. Null when there is none to use (already reported,
+    // and the reason given to NoStore).
     virtual SaveKeeper* PrepareStore() = 0;
+    void NoStore(const std::string& why) { saveProblem_ = why; }
     void Report(const std::string& line);
 
 private:
     void LoadTheGame();
-    void SaveTheGame();
+    void SaveTheGame(bool reportFailure = true);
     void ApplyRecord();
     void ComputeOfflineBonus();
     void CollectRecord();
 
     SaveKeeper* keeper_ = nullptr;
-    std::string lastSaveError_;
+    std::string lastSaveError_;  // the failure last reported, so it is said once
+    std::string saveProblem_;
 };

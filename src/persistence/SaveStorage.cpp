@@ -42,8 +42,18 @@ SaveTextStore::Entry FileSaveTextStore::Read(const std::string& name) {
         ::close(fd);
         return entry;
     }
-    // Read one byte past the largest save, so an oversized file is refused, not swallowed.
+    // An oversized file is refused by its size, unread.
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxSaveTextBytes) {
+        entry.status = Entry::TooLarge;
+        entry.size = static_cast<std::uint64_t>(info.st_size);
+        ::close(fd);
+        return entry;
+    }
+    // Read to the end, but never past one byte more than the largest save (a file growing
+    // while it is read). A regular file read short has reached its end.
+    entry.version = OpenFileVersion(fd);  // of what is read, whatever happens to the name
     std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
     char buf[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -56,7 +66,7 @@ SaveTextStore::Entry FileSaveTextStore::Read(const std::string& name) {
         }
         if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
-        if (text.size() > kMaxSaveTextBytes) break;
+        if (text.size() > kMaxSaveTextBytes || static_cast<std::size_t>(n) < sizeof buf) break;
     }
     ::close(fd);
     entry.status = Entry::Present;
@@ -64,10 +74,12 @@ SaveTextStore::Entry FileSaveTextStore::Read(const std::string& name) {
     return entry;
 }
 
-void FileSaveTextStore::Write(const std::string& name, const std::string& text,
-                              const std::string& backupName, const std::optional<std::string>& backupText) {
-    if (backupText) WriteTextFileAtomically(Where(backupName), *backupText);
-    WriteTextFileAtomically(Where(name), text);
+std::optional<std::string> FileSaveTextStore::Version(const std::string& name) { return FileVersion(Where(name)); }
+
+std::optional<std::string> FileSaveTextStore::Write(const std::string& name, const std::string& text,
+                                                    const std::string& backupName, bool keepOld) {
+    if (keepOld) return ReplaceTextFileKeepingOld(Where(name), text, Where(backupName));
+    return WriteTextFileAtomically(Where(name), text);
 }
 
 bool FileSaveTextStore::MoveAside(const std::string& from, const std::string& to) {
@@ -110,6 +122,14 @@ std::string KeyValueSaveTextStore::Where(const std::string& name) const {
 SaveTextStore::Entry KeyValueSaveTextStore::Read(const std::string& name) {
     Entry entry;
     try {
+        // The size first: an oversized value is refused without being read whole.
+        const std::optional<std::size_t> size = store_.ValueSize(name);
+        if (!size) return entry;
+        if (*size > kMaxSaveTextBytes) {
+            entry.status = Entry::TooLarge;
+            entry.size = *size;
+            return entry;
+        }
         if (auto text = store_.GetString(name)) {
             entry.status = Entry::Present;
             entry.text = std::move(*text);
@@ -121,12 +141,14 @@ SaveTextStore::Entry KeyValueSaveTextStore::Read(const std::string& name) {
     return entry;
 }
 
-void KeyValueSaveTextStore::Write(const std::string& name, const std::string& text,
-                                  const std::string& backupName, const std::optional<std::string>& backupText) {
+std::optional<std::string> KeyValueSaveTextStore::Write(const std::string& name, const std::string& text,
+                                                        const std::string& backupName, bool keepOld) {
     AsOneStep(store_, [&] {
-        if (backupText) store_.SetString(backupName, *backupText);
+        if (keepOld)
+            if (auto old = store_.GetString(name)) store_.SetString(backupName, *old);
         store_.SetString(name, text);
     });
+    return std::nullopt;
 }
 
 bool KeyValueSaveTextStore::MoveAside(const std::string& from, const std::string& to) {
@@ -177,6 +199,8 @@ namespace {
 // Why a stored entry cannot be used, or empty when it holds a good record (put in `out`).
 std::string Judge(const SaveTextStore::Entry& entry, std::optional<SaveToFile>* out) {
     if (entry.status == SaveTextStore::Entry::Unreadable) return "cannot be read: " + entry.error;
+    if (entry.status == SaveTextStore::Entry::TooLarge)
+        return "larger than any saved game (" + std::to_string(entry.size) + " bytes)";
     SaveReadResult r = SaveFromJson(entry.text);
     if (!r.record) return r.error;
     if (out) *out = std::move(r.record);
@@ -195,7 +219,10 @@ SaveKeeper::Loaded SaveKeeper::Load() {
         report = "purrflux: no saved game at " + store_.Where(main_);
     } else {
         const std::string why = Judge(main, &result.record);
-        if (why.empty()) return result;
+        if (why.empty()) {
+            knownGood_ = main.version;
+            return result;
+        }
         report = "purrflux: the saved game " + store_.Where(main_) + " was not loaded (" + why + ")";
     }
     const auto putAside = [&](const std::string& name) {
@@ -227,18 +254,25 @@ SaveKeeper::Loaded SaveKeeper::Load() {
 std::string SaveKeeper::Store(const std::string& text) {
     if (!blocked_.empty()) throw std::runtime_error("not saved: " + blocked_);
     std::string report;
-    std::optional<std::string> backup;
-    const SaveTextStore::Entry current = store_.Read(main_);
-    if (current.status != SaveTextStore::Entry::Missing) {
-        // Only a good record becomes the backup; a bad one (changed behind the game's back)
-        // is kept aside rather than written over.
-        if (const std::string why = Judge(current, nullptr); why.empty()) {
-            backup = current.text;
-        } else {
-            report = "purrflux: the saved game " + store_.Where(main_) + " had gone bad (" + why +
-                     "); kept it as " + PutAside(main_);
+    bool keepOld = false;
+    // Unchanged since this keeper loaded or wrote it: a good record, kept as the backup
+    // without reading it again.
+    if (knownGood_ && store_.Version(main_) == knownGood_) {
+        keepOld = true;
+    } else {
+        knownGood_.reset();
+        const SaveTextStore::Entry current = store_.Read(main_);
+        if (current.status != SaveTextStore::Entry::Missing) {
+            // Only a good record becomes the backup; a bad one (changed behind the game's
+            // back) is kept aside rather than written over.
+            if (const std::string why = Judge(current, nullptr); why.empty()) {
+                keepOld = true;
+            } else {
+                report = "purrflux: the saved game " + store_.Where(main_) + " had gone bad (" + why +
+                         "); kept it as " + PutAside(main_);
+            }
         }
     }
-    store_.Write(main_, text, backupName(), backup);
+    knownGood_ = store_.Write(main_, text, backupName(), keepOld);
     return report;
 }

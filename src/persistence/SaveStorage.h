@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,28 +16,39 @@ public:
     virtual ~SaveTextStore() = default;
 
     struct Entry {
-        enum Status { Missing, Present, Unreadable } status = Missing;
-        std::string text;   // when Present
-        std::string error;  // when Unreadable
+        enum Status { Missing, Present, Unreadable, TooLarge } status = Missing;
+        std::string text;    // when Present
+        std::string error;   // when Unreadable
+        std::uint64_t size = 0;  // when TooLarge: the entry's real size, in bytes (it was not read)
+        // When Present, the version of what was read, if the store keeps versions.
+        std::optional<std::string> version;
     };
+    // Reads an entry whole, unless it is larger than any saved game could be.
     virtual Entry Read(const std::string& name) = 0;
-    // Puts `text` under `name`. When `backupText` is given it is first put under
-    // `backupName`, so `name` is never without a whole text.
-    virtual void Write(const std::string& name, const std::string& text, const std::string& backupName,
-                       const std::optional<std::string>& backupText) = 0;
+    // An entry's version as it is now: it changes whenever anyone writes the entry. nullopt
+    // when the entry is missing or the store cannot tell without reading it.
+    virtual std::optional<std::string> Version(const std::string& name) = 0;
+    // Puts `text` under `name`. With `keepOld`, what `name` held until now becomes
+    // `backupName` in the same step, so `name` is never without a whole text. Returns the
+    // new entry's version, if the store keeps versions.
+    virtual std::optional<std::string> Write(const std::string& name, const std::string& text,
+                                             const std::string& backupName, bool keepOld) = 0;
     // Renames entry `from` to `to`. False, with nothing changed, when `to` already exists.
     virtual bool MoveAside(const std::string& from, const std::string& to) = 0;
     // Where an entry is, for messages to the player.
     virtual std::string Where(const std::string& name) const = 0;
 };
 
-// Entries are files of one directory; every write goes through a flushed temporary file.
+// Entries are files of one directory; every write goes through a flushed temporary file,
+// and the old file becomes the backup by a second name, without being read or copied. A
+// symbolic link in the directory is saved through to the file it names.
 class FileSaveTextStore : public SaveTextStore {
 public:
     explicit FileSaveTextStore(std::string directory) : directory_(std::move(directory)) {}
     Entry Read(const std::string& name) override;
-    void Write(const std::string& name, const std::string& text, const std::string& backupName,
-               const std::optional<std::string>& backupText) override;
+    std::optional<std::string> Version(const std::string& name) override;
+    std::optional<std::string> Write(const std::string& name, const std::string& text, const std::string& backupName,
+                                     bool keepOld) override;
     bool MoveAside(const std::string& from, const std::string& to) override;
     std::string Where(const std::string& name) const override;
 
@@ -50,8 +62,9 @@ class KeyValueSaveTextStore : public SaveTextStore {
 public:
     explicit KeyValueSaveTextStore(KeyValueStore& store) : store_(store) {}
     Entry Read(const std::string& name) override;
-    void Write(const std::string& name, const std::string& text, const std::string& backupName,
-               const std::optional<std::string>& backupText) override;
+    std::optional<std::string> Version(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> Write(const std::string& name, const std::string& text, const std::string& backupName,
+                                     bool keepOld) override;
     bool MoveAside(const std::string& from, const std::string& to) override;
     std::string Where(const std::string& name) const override;
 
@@ -94,4 +107,7 @@ private:
     const LocalClock* clock_;
     // Set when a bad record could not be moved aside: saving would overwrite it.
     std::string blocked_;
+    // The version of the main entry when it last held a record this keeper loaded or
+    // wrote: while it is unchanged, the next save keeps it as the backup without reading it.
+    std::optional<std::string> knownGood_;
 };

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Excerpt.h"
+
 // Written in declaration order; read through a sorted map, where looking a key up is cheap.
 using Json = nlohmann::ordered_json;
 using ReadJson = nlohmann::json;
@@ -174,7 +176,9 @@ SaveReadResult SaveFromJson(std::string_view text) {
     try {
         doc = ReadJson::parse(text);
     } catch (const ReadJson::exception& e) {
-        return Refuse("not JSON: " + ParseErrorLine(e.what()));
+        // A parse error quotes a short excerpt already; a number out of range quotes its
+        // whole token, which may be most of the file.
+        return Refuse("not JSON: " + Excerpt(ParseErrorLine(e.what()), 160));
     }
     if (!doc.is_object()) return Refuse(std::string("not a JSON object but ") + doc.type_name());
 

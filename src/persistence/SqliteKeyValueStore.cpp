@@ -43,7 +43,9 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : path_(path) 
                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                 &set_);
         prepare("DELETE FROM kv WHERE key = ?1", &delete_);
+        prepare("SELECT rowid FROM kv WHERE key = ?1", &row_);
     } catch (...) {
+        sqlite3_finalize(row_);
         sqlite3_finalize(get_);
         sqlite3_finalize(set_);
         sqlite3_finalize(delete_);
@@ -53,6 +55,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : path_(path) 
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+    sqlite3_finalize(row_);
     sqlite3_finalize(get_);
     sqlite3_finalize(set_);
     sqlite3_finalize(delete_);
@@ -91,6 +94,25 @@ std::optional<std::string> SqliteKeyValueStore::GetString(const std::string& key
     const auto* text = static_cast<const char*>(sqlite3_column_blob(get_, 0));
     const int bytes = sqlite3_column_bytes(get_, 0);
     return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+std::optional<std::size_t> SqliteKeyValueStore::ValueSize(const std::string& key) {
+    sqlite3_int64 rowid = 0;
+    {
+        StatementUse use(row_);
+        if (int rc = BindText(row_, 1, key); rc != SQLITE_OK) Fail("cannot read from", rc);
+        const int rc = sqlite3_step(row_);
+        if (rc == SQLITE_DONE) return std::nullopt;
+        if (rc != SQLITE_ROW) Fail("cannot read from", rc);
+        rowid = sqlite3_column_int64(row_, 0);
+    }
+    // An incremental-I/O handle knows the value's size from the record header.
+    sqlite3_blob* blob = nullptr;
+    const int rc = sqlite3_blob_open(db_, "main", "kv", "value", rowid, 0, &blob);
+    if (rc != SQLITE_OK) Fail("cannot read from", rc);  // no handle is left open then
+    const int bytes = sqlite3_blob_bytes(blob);
+    sqlite3_blob_close(blob);
+    return static_cast<std::size_t>(bytes);
 }
 
 void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {

@@ -37,6 +37,8 @@ public:
     std::optional<std::string> GetString(const std::string& key) override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    // Read from the row's header: the value itself is not loaded.
+    std::optional<std::size_t> ValueSize(const std::string& key) override;
 
     // Runs `body` so that all its writes happen together or not at all: committed when it
     // returns, rolled back when it throws (the exception goes on). Nests: an inner call
@@ -54,5 +56,6 @@ private:
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* row_ = nullptr;
     int transactionDepth_ = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,7 +11,8 @@ class Routine;
 //   Awake()   once, the first time the object is active in the hierarchy, before OnEnable
 //   OnEnable  each time the object becomes active in the hierarchy
 //   Start()   once, before the first Update, never before every object active at load woke
-//   Update()  every frame while the object is active in the hierarchy
+//   Update()  every frame while the object is active in the hierarchy (a component that
+//             does not override it is not called again after its first frame)
 //   OnApplicationPause / OnApplicationQuit  delivered to every component that has woken
 //   OnDestroy when its object is destroyed (at the end of the frame of the Destroy call)
 //   OnTriggerEnter  when another object's trigger area begins to overlap this object's
@@ -30,7 +32,8 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Overrides do not call this one: it tells the frame loop there is no frame work.
+    virtual void Update() { noFrameWork_ = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
@@ -54,4 +57,6 @@ private:
     GameObject* owner_ = nullptr;
     bool awakened_ = false;
     bool started_ = false;
+    bool noFrameWork_ = false;   // its Update is the empty one
+    std::uint32_t treeOrder_ = 0;  // position in drawing order, as of the last tree change
 };

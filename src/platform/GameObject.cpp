@@ -6,9 +6,15 @@
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
-bool GameObject::activeInHierarchy() const {
-    if (destroyed_ || !activeSelf_) return false;
-    return parent_ ? parent_->activeInHierarchy() : true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = !destroyed_ && activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
+    if (now == activeInHierarchy_) return;
+    if (changedAt_ != scene_->snapshot_) {
+        changedAt_ = scene_->snapshot_;
+        activeBeforeChange_ = activeInHierarchy_;
+    }
+    activeInHierarchy_ = now;
+    for (auto* c : children_) c->RefreshActiveInHierarchy();
 }
 
 void GameObject::CollectActiveSubtree(std::vector<GameObject*>& out) {
@@ -24,6 +30,7 @@ void GameObject::SetActive(bool active) {
     std::vector<GameObject*> woke, slept;
     if (wasActive) CollectActiveSubtree(slept);
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (!wasActive && activeInHierarchy()) CollectActiveSubtree(woke);
     scene_->OnObjectsActivated(woke, slept);
 }
@@ -41,6 +48,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     }
     parent_ = newParent;
     parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
+    scene_->StructureChanged();
     if (keepWorldPosition) SetWorldPosition(world);
     const bool nowActive = activeInHierarchy();
     if (wasActive == nowActive) return;
@@ -65,7 +74,7 @@ bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
 }
 
 ResolvedLayout GameObject::Layout() const {
-    if (!parent_) return RootLayout(scene_->metrics().CanvasSize());
+    if (!parent_) return scene_->RootLayoutNow();
     return ResolveChildLayout(parent_->Layout(), rect);
 }
 
@@ -76,8 +85,10 @@ Vec2 GameObject::WorldPosition() const {
 
 void GameObject::SetWorldPosition(Vec2 units) {
     if (!parent_) return;
-    const Vec2 now = WorldPosition();
+    // The parent's layout once, and this object's from it, as Layout() would work it out.
     const ResolvedLayout parentLayout = parent_->Layout();
+    const Vec2 pivot = ResolveChildLayout(parentLayout, rect).ScreenPivot();
+    const Vec2 now{pivot.x / kPixelsPerUnit, pivot.y / kPixelsPerUnit};
     const float sx = parentLayout.scale.x != 0.0f ? parentLayout.scale.x : 1.0f;
     const float sy = parentLayout.scale.y != 0.0f ? parentLayout.scale.y : 1.0f;
     rect.localPosition.x += (units.x - now.x) * kPixelsPerUnit / sx;
@@ -88,6 +99,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    scene_->StructureChanged();
     // A component added to a live, active object wakes at once, as authored ones did at load.
     if (scene_->loaded() && activeInHierarchy()) scene_->WakeAddedComponent(*raw);
 }

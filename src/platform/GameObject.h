@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -30,9 +31,10 @@ public:
     // the shades behind windows); everything else stops at the canvas edge.
     bool drawsBeyondCanvas = false;
 
-    // Active state.
+    // Active state. Whether an object is active in the hierarchy is kept up to date when it,
+    // an object above it or its place in the tree changes, so asking costs nothing.
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
 
@@ -83,11 +85,19 @@ private:
     friend class Scene;
     void AttachComponent(std::unique_ptr<Component> c);
     void CollectActiveSubtree(std::vector<GameObject*>& out);
+    // Recomputes activeInHierarchy for this object and, where it changed, below it.
+    void RefreshActiveInHierarchy();
 
     Scene* scene_;
     std::string name_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    // The state before the first change since the scene's snapshot `changedAt_`: a frame's
+    // phases go by the state at their start (Scene::InPhase), so an object shown halfway
+    // through a phase joins at the next.
+    bool activeBeforeChange_ = false;
+    std::uint64_t changedAt_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

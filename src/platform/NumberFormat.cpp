@@ -1,6 +1,7 @@
 #include "platform/NumberFormat.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -82,6 +83,83 @@ struct DigitBuffer {
     char operator[](size_t i) const { return data[i]; }
 };
 
+constexpr std::uint64_t kPowersOfTen[20] = {1ull,
+                                            10ull,
+                                            100ull,
+                                            1000ull,
+                                            10000ull,
+                                            100000ull,
+                                            1000000ull,
+                                            10000000ull,
+                                            100000000ull,
+                                            1000000000ull,
+                                            10000000000ull,
+                                            100000000000ull,
+                                            1000000000000ull,
+                                            10000000000000ull,
+                                            100000000000000ull,
+                                            1000000000000000ull,
+                                            10000000000000000ull,
+                                            100000000000000000ull,
+                                            1000000000000000000ull,
+                                            10000000000000000000ull};
+
+// How many decimal digits n has (1 for 0): the bit length gives it to within one.
+int DecimalDigits(std::uint64_t n) {
+    const int bits = 64 - std::countl_zero(n | 1);
+    const int guess = (bits * 1233) >> 12;  // floor(bits * log10(2))
+    return guess + ((n | 1) >= kPowersOfTen[guess] ? 1 : 0);
+}
+
+// Both roundings of the display format with no decimals (fifteen significant digits, then
+// the whole number, halves away from zero) for 0 <= magnitude < 2^64, on integers: the
+// double is exactly mantissa / 2^shift, so every digit and every tie is decided exactly.
+std::uint64_t RoundedWhole(double magnitude) {
+    if (magnitude < 1e-3) return 0;  // fifteen digits of it stay below a half
+    // A normal double: 52 stored bits and the leading one, and a biased exponent.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const std::uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int shift = 1075 - static_cast<int>(bits >> 52);  // magnitude = mantissa / 2^shift
+    if (shift <= 0) {
+        // A whole number of up to twenty digits: drop those past the fifteenth.
+        const std::uint64_t whole = mantissa << -shift;
+        const int digits = DecimalDigits(whole);
+        if (digits <= kSignificant) return whole;
+        const std::uint64_t unit = kPowersOfTen[digits - kSignificant];
+        const std::uint64_t kept = whole / unit;
+        return (kept + (whole % unit >= unit / 2 ? 1 : 0)) * unit;
+    }
+    using Wide = unsigned __int128;
+    const std::uint64_t whole = shift >= 64 ? 0 : mantissa >> shift;
+    const Wide one = static_cast<Wide>(1) << shift;
+    const Wide part = shift >= 64 ? mantissa : mantissa & static_cast<std::uint64_t>(one - 1);
+    // Digits before the point; for a value below one, minus the zeros after it.
+    int digits = 0;
+    if (whole > 0) {
+        digits = DecimalDigits(whole);
+    } else {
+        while (part * kPowersOfTen[1 - digits] < one) --digits;
+    }
+    if (digits > kSignificant) {  // sixteen digits (up to 2^53): the fraction cannot matter
+        const std::uint64_t unit = kPowersOfTen[digits - kSignificant];
+        return (whole / unit + (whole % unit >= unit / 2 ? 1 : 0)) * unit;
+    }
+    // Keep `decimals` digits after the point, the next one rounding them.
+    const int decimals = kSignificant - digits;
+    const Wide scaled = part * kPowersOfTen[decimals];
+    std::uint64_t kept = static_cast<std::uint64_t>(scaled >> shift);
+    if ((scaled & (one - 1)) >= (one >> 1)) ++kept;
+    std::uint64_t result = whole;
+    if (kept == kPowersOfTen[decimals]) {  // .999... carried into the whole number
+        ++result;
+        kept = 0;
+    }
+    // Then the whole number: the first kept decimal decides.
+    if (decimals > 0 && kept >= 5 * kPowersOfTen[decimals - 1]) ++result;
+    return result;
+}
+
 }  // namespace
 
 std::string NumberFormat::Format(double value) const {
@@ -105,6 +183,36 @@ void NumberFormat::AppendTo(std::string& out, double value) const {
     const int decimals = decimalDigits < 0 ? 0 : (decimalDigits > kMaxDecimals ? kMaxDecimals : decimalDigits);
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
+
+    // What the game shows, amounts below 2^64 without decimals, in integers alone.
+    if (decimals == 0 && magnitude < 18446744073709551616.0) {
+        const std::uint64_t whole = RoundedWhole(magnitude);
+        char digits[20];
+        const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+        const auto length = static_cast<std::size_t>(end - digits);
+        // Composed on the stack and appended at once.
+        char shown[1 + 20 + 6 * 8];
+        std::size_t at = 0;
+        if (negative && whole != 0) shown[at++] = '-';
+        const std::size_t separator = groupSeparator.size();
+        if (separator > 8) {  // no culture has one that long; keep it simple then
+            out.append(shown, at);
+            for (std::size_t i = 0; i < length; ++i) {
+                if (i > 0 && (length - i) % 3 == 0) out += groupSeparator;
+                out.push_back(digits[i]);
+            }
+            return;
+        }
+        for (std::size_t i = 0; i < length; ++i) {
+            if (i > 0 && (length - i) % 3 == 0) {
+                std::memcpy(shown + at, groupSeparator.data(), separator);
+                at += separator;
+            }
+            shown[at++] = digits[i];
+        }
+        out.append(shown, at);
+        return;
+    }
 
     // 1. Fifteen significant digits, a half going away from zero.
     char sig[kSignificant + 1];

@@ -29,6 +29,15 @@ Vec2 ScreenMetrics::CanvasSize() const {
     return {kReferenceWidth, std::clamp(tall, kReferenceHeight, kTallestCanvasHeight)};
 }
 
+const ResolvedLayout& Scene::RootLayoutNow() const {
+    if (metrics_.widthPixels != rootWidth_ || metrics_.heightPixels != rootHeight_) {
+        rootWidth_ = metrics_.widthPixels;
+        rootHeight_ = metrics_.heightPixels;
+        rootLayout_ = RootLayout(metrics_.CanvasSize());
+    }
+    return rootLayout_;
+}
+
 Scene::Scene(Services services, ScreenMetrics metrics)
     : services_(std::move(services)), metrics_(metrics) {
     objects_.push_back(std::make_unique<GameObject>(*this, "Screen"));
@@ -46,6 +55,11 @@ GameObject& Scene::Create(const std::string& name, GameObject* parent, const Lay
     o->rect = rect;
     o->parent_ = parent ? parent : root_;
     o->parent_->children_.push_back(o);
+    // It was in no phase of the frame that creates it.
+    o->activeInHierarchy_ = o->parent_->activeInHierarchy_;
+    o->changedAt_ = snapshot_;
+    o->activeBeforeChange_ = false;
+    StructureChanged();
     if (loaded_ && o->activeInHierarchy()) OnObjectsActivated({o}, {});
     return *o;
 }
@@ -92,7 +106,25 @@ void Scene::CollectActive(GameObject& object, std::vector<GameObject*>& out) con
 void Scene::Wake(Component& c) {
     if (c.awakened_) return;
     c.awakened_ = true;
+    pendingStarts_.push_back(&c);
     c.Awake();
+}
+
+void Scene::RebuildOrder() {
+    orderDirty_ = false;
+    updaters_.clear();
+    players_.clear();
+    triggers_.clear();
+    std::uint32_t order = 0;
+    ForEachObject([&](GameObject& o) {
+        if (auto* area = o.GetComponent<TriggerArea>()) triggers_.emplace_back(&o, area);
+        for (auto& owned : o.components_) {
+            Component* c = owned.get();
+            c->treeOrder_ = order++;
+            if (!c->noFrameWork_) updaters_.push_back({c, &o});
+            if (auto* player = dynamic_cast<AnimationPlayer*>(c)) players_.push_back(player);
+        }
+    });
 }
 
 void Scene::Load() {
@@ -139,14 +171,47 @@ void Scene::WakeAddedComponent(Component& c) {
     if (c.enabled) c.OnEnable();
 }
 
-void Scene::RunStarts(const std::vector<GameObject*>& active) {
-    for (auto* o : active) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.started_ || !c.awakened_ || !c.enabled || !o->activeInHierarchy()) continue;
-            c.started_ = true;
-            c.Start();
-        }
+// Active now and when the running phase began.
+bool Scene::InPhase(const GameObject& o) const {
+    return o.activeInHierarchy_ && (o.changedAt_ == snapshot_ ? o.activeBeforeChange_ : true);
+}
+
+void Scene::RunStarts() {
+    if (pendingStarts_.empty()) return;
+    // In tree order, as a walk over the screen would meet them. Components woken by a
+    // Start() join the list behind and start next frame.
+    const std::size_t count = pendingStarts_.size();
+    std::sort(pendingStarts_.begin(), pendingStarts_.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const Component* a, const Component* b) { return a->treeOrder_ < b->treeOrder_; });
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *pendingStarts_[i];
+        const GameObject& o = c.gameObject();
+        if (c.started_ || !c.enabled || !InPhase(o)) continue;
+        c.started_ = true;
+        c.Start();
+    }
+    std::erase_if(pendingStarts_, [](const Component* c) { return c->started_ || c->gameObject().destroyed(); });
+}
+
+void Scene::UpdateComponents() {
+    bool idle = false;
+    const std::size_t count = updaters_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [c, o] = updaters_[i];
+        if (!InPhase(*o) || !c->started_ || !c->enabled) continue;
+        c->Update();
+        idle = idle || c->noFrameWork_;
+    }
+    // Those whose Update turned out to be the empty one are not asked again.
+    if (idle) std::erase_if(updaters_, [](const auto& u) { return u.first->noFrameWork_; });
+}
+
+void Scene::AdvancePlayers(double dt) {
+    const std::size_t count = players_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        AnimationPlayer& player = *players_[i];
+        const GameObject& o = player.gameObject();
+        if (player.enabled && InPhase(o)) player.Advance(dt);
     }
 }
 
@@ -159,36 +224,23 @@ void Scene::Frame(double dt) {
     input_.backDown_ = input_.pendingBack_;
     input_.pendingBack_ = false;
 
-    std::vector<GameObject*> active;
-    CollectActive(*root_, active);
-    RunStarts(active);
+    if (orderDirty_) RebuildOrder();
+    ++snapshot_;  // starts and updates go by what was active as the frame began
+    RunStarts();
     ProcessInput();
-    for (auto* o : active) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            if (!o->activeInHierarchy()) break;
-            Component& c = *o->components_[i];
-            if (c.enabled && c.started_) c.Update();
-        }
-    }
+    UpdateComponents();
     // The advertising service reports here, between the updates and the routines, so its
     // listeners run on the main thread as part of a frame like every other entry point.
     if (services_.ads) services_.ads->DeliverPending(dt);
     RunRoutines();
     RunTimers();
 
-    active.clear();
-    CollectActive(*root_, active);
-    for (auto* o : active) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            if (!o->activeInHierarchy()) break;
-            if (auto* player = dynamic_cast<AnimationPlayer*>(o->components_[i].get()))
-                if (player->enabled) player->Advance(dt);
-        }
-    }
+    if (orderDirty_) RebuildOrder();
+    ++snapshot_;  // clips go by what was active once the frame's code had run
+    AdvancePlayers(dt);
 
-    active.clear();
-    CollectActive(*root_, active);
-    RunTriggers(active);
+    if (orderDirty_) RebuildOrder();
+    RunTriggers();
 
     if (services_.translations && services_.translations->revision() != phraseRevision_) {
         phraseRevision_ = services_.translations->revision();
@@ -201,11 +253,6 @@ void Scene::Frame(double dt) {
 }
 
 namespace {
-bool HasTriggerArea(const GameObject& o) {
-    const auto* area = o.GetComponent<TriggerArea>();
-    return area && area->enabled;
-}
-
 bool Overlap(Rect a, Rect b) {
     auto positive = [](Rect& r) {
         if (r.w < 0) { r.x += r.w; r.w = -r.w; }
@@ -217,26 +264,30 @@ bool Overlap(Rect a, Rect b) {
 }
 }  // namespace
 
-void Scene::RunTriggers(const std::vector<GameObject*>& active) {
-    std::vector<const GameObject*> areas;
-    for (auto* o : active)
-        if (o->activeInHierarchy() && HasTriggerArea(*o)) areas.push_back(o);
-    std::vector<std::pair<const GameObject*, const GameObject*>> now, entered;
-    for (size_t i = 0; i < areas.size(); ++i) {
-        const Rect a = areas[i]->ScreenRect();
-        for (size_t j = i + 1; j < areas.size(); ++j) {
-            const int groupA = areas[i]->GetComponent<TriggerArea>()->group;
-            if (groupA != 0 && groupA == areas[j]->GetComponent<TriggerArea>()->group) continue;
-            if (!Overlap(a, areas[j]->ScreenRect())) continue;
+void Scene::RunTriggers() {
+    // The areas as the frame's code and clips left them, in tree order.
+    areas_.clear();
+    for (const auto& [o, area] : triggers_)
+        if (o->activeInHierarchy() && area->enabled) areas_.push_back({o, area->group, o->ScreenRect()});
+    if (areas_.empty() && touching_.empty()) return;
+    nowTouching_.clear();
+    entered_.clear();
+    for (size_t i = 0; i < areas_.size(); ++i) {
+        for (size_t j = i + 1; j < areas_.size(); ++j) {
+            const int groupA = areas_[i].group;
+            if (groupA != 0 && groupA == areas_[j].group) continue;
+            if (!Overlap(areas_[i].rect, areas_[j].rect)) continue;
+            const GameObject* oi = areas_[i].object;
+            const GameObject* oj = areas_[j].object;
             // Ordered by address, so a pair stays the same pair whatever the tree order.
             const std::pair<const GameObject*, const GameObject*> pair =
-                areas[i] < areas[j] ? std::make_pair(areas[i], areas[j]) : std::make_pair(areas[j], areas[i]);
-            now.push_back(pair);
+                oi < oj ? std::make_pair(oi, oj) : std::make_pair(oj, oi);
+            nowTouching_.push_back(pair);
             if (std::find(touching_.begin(), touching_.end(), pair) == touching_.end())
-                entered.emplace_back(areas[i], areas[j]);  // told in tree order
+                entered_.emplace_back(oi, oj);  // told in tree order
         }
     }
-    touching_ = std::move(now);
+    touching_.swap(nowTouching_);
     auto tell = [](const GameObject* to, const GameObject* other) {
         if (!to->activeInHierarchy()) return;
         for (size_t k = 0; k < to->components_.size(); ++k) {
@@ -244,7 +295,7 @@ void Scene::RunTriggers(const std::vector<GameObject*>& active) {
             if (c.awakened_ && c.enabled) c.OnTriggerEnter(const_cast<GameObject&>(*other));
         }
     };
-    for (const auto& [a, b] : entered) {
+    for (const auto& [a, b] : entered_) {
         tell(a, b);
         tell(b, a);
     }
@@ -367,6 +418,8 @@ void Scene::DestroyNow(GameObject& object) {
         }
     }
     for (auto* o : subtree) o->destroyed_ = true;
+    object.RefreshActiveInHierarchy();
+    StructureChanged();
     if (object.parent_) {
         auto& siblings = object.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
@@ -459,9 +512,10 @@ ScrollView* Scene::ScrollViewAt(Vec2 point) const {
 }
 
 void Scene::ProcessInput() {
-    auto events = std::move(input_.pending_);
-    input_.pending_.clear();
-    for (const auto& e : events) {
+    if (input_.pending_.empty()) return;
+    events_.clear();
+    events_.swap(input_.pending_);  // presses queued by a click go to the next frame
+    for (const auto& e : events_) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
                 pressedButton_ = HitTest(e.position);

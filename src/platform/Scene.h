@@ -11,8 +11,10 @@
 #include "platform/Routine.h"
 #include "platform/Services.h"
 
+class AnimationPlayer;
 class Button;
 class ScrollView;
+class TriggerArea;
 
 // The size of the device screen the game is shown on, for the fitting components.
 struct ScreenMetrics {
@@ -73,6 +75,9 @@ public:
     Input& input() { return input_; }
     const Services& services() const { return services_; }
     ScreenMetrics& metrics() { return metrics_; }
+    // The root's layout for the present metrics (see ScreenMetrics::CanvasSize), worked out
+    // again only when the screen's size has changed.
+    const ResolvedLayout& RootLayoutNow() const;
     const ScreenMetrics& metrics() const { return metrics_; }
 
     // Objects in drawing order (tree order, parents before children), including inactive.
@@ -95,8 +100,17 @@ public:
     void OnObjectsActivated(const std::vector<GameObject*>& woke,
                             const std::vector<GameObject*>& slept);
     void WakeAddedComponent(Component& c);
+    // Called by GameObject when an object moves in the tree or gains a component.
+    void StructureChanged() {
+        orderDirty_ = true;
+        ++structureRevision_;
+    }
+    // Grows whenever an object is created, moved, destroyed or given a component, so that
+    // what a drawing keeps about the tree knows when to look again.
+    std::uint64_t structureRevision() const { return structureRevision_; }
 
 private:
+    friend class GameObject;
     struct ActiveRoutine {
         Component* owner;
         Routine::Handle handle;
@@ -112,15 +126,20 @@ private:
     };
 
     void CollectActive(GameObject& object, std::vector<GameObject*>& out) const;
+    // The per-frame lists in tree order, made again after the tree has changed.
+    void RebuildOrder();
+    void UpdateComponents();
+    bool InPhase(const GameObject& o) const;
+    void AdvancePlayers(double dt);
     // The last-drawn pointer target under `point` (optionally counting scroll views too).
     const GameObject* TopmostTargetAt(Vec2 point, bool withScrollViews) const;
-    void RunStarts(const std::vector<GameObject*>& active);
+    void RunStarts();
     void ProcessInput();
     void RunRoutines();
     void RunTimers();
     void FinishDestroys();
     // Tells the objects whose trigger areas began to overlap in this frame.
-    void RunTriggers(const std::vector<GameObject*>& active);
+    void RunTriggers();
     void DestroyNow(GameObject& object);
     void Wake(Component& c);
 
@@ -141,6 +160,20 @@ private:
     bool resumingStopped_ = false;
     std::vector<Timer> timers_;
     std::vector<GameObject*> pendingDestroy_;
+
+    // What a frame works through, kept up to date rather than gathered every frame: the
+    // components with frame work and the clip players, in tree order (made again when the
+    // tree changes), and the components woken but not started yet. Each phase of a frame
+    // takes the objects that were active when it began (InPhase).
+    std::vector<std::pair<Component*, GameObject*>> updaters_;
+    std::vector<AnimationPlayer*> players_;
+    std::vector<Component*> pendingStarts_;
+    bool orderDirty_ = true;
+    std::uint64_t structureRevision_ = 0;
+    mutable ResolvedLayout rootLayout_;
+    mutable float rootWidth_ = -1.0f, rootHeight_ = -1.0f;
+    std::uint64_t snapshot_ = 1;
+    std::vector<PointerEvent> events_;  // the frame's input, in a kept buffer
     // Pointer press in progress.
     Button* pressedButton_ = nullptr;
     ScrollView* dragScroll_ = nullptr;
@@ -150,5 +183,15 @@ private:
     int phraseRevision_ = 0;
     // Pairs of trigger areas overlapping at the end of the last frame.
     std::vector<std::pair<const GameObject*, const GameObject*>> touching_;
+    // The objects with a trigger area (its first), in tree order; and the kept buffers of
+    // each frame's check.
+    std::vector<std::pair<GameObject*, TriggerArea*>> triggers_;
+    struct AreaNow {
+        const GameObject* object;
+        int group;
+        Rect rect;  // on the screen, worked out once a frame
+    };
+    std::vector<AreaNow> areas_;
+    std::vector<std::pair<const GameObject*, const GameObject*>> nowTouching_, entered_;
     int targetFrameRate_ = 0;
 };

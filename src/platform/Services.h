@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,12 @@ public:
     virtual std::optional<std::string> GetString(const std::string& key) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // The size in bytes of the value under `key` (nullopt when there is none), without
+    // reading the value where the store can tell.
+    virtual std::optional<std::size_t> ValueSize(const std::string& key) {
+        const auto value = GetString(key);
+        return value ? std::optional<std::size_t>(value->size()) : std::nullopt;
+    }
 };
 
 class TranslationTable;

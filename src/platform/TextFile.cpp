@@ -1,8 +1,11 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,64 +16,254 @@
 
 #include "platform/ContentError.h"
 
+namespace fs = std::filesystem;
+
+bool ReadTextFileInto(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Straight into the string, at the size the file has (it may still grow or shrink).
+    struct stat info {};
+    std::size_t size = 0;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        text.resize(static_cast<std::size_t>(info.st_size) + 1);
+    for (;;) {
+        if (size == text.size()) text.resize(std::max<std::size_t>(4096, text.size() * 2));
+        const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(size);
+    return true;
+}
+
 std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buf.str();
+    std::string text;
+    if (!ReadTextFileInto(path, text)) return std::nullopt;
+    return text;
+}
+
+LimitedRead ReadTextFileLimited(const std::string& path, std::size_t maxBytes) {
+    LimitedRead result;
+    const auto tooLarge = [&] { return "is larger than " + std::to_string(maxBytes) + " bytes"; };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = std::string("cannot be read: ") + std::strerror(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        if (S_ISDIR(info.st_mode)) result.error = "is a directory, not a file";
+        else if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes)
+            result.error = tooLarge() + " (" + std::to_string(info.st_size) + " bytes)";
+    }
+    std::string text;
+    char buf[16384];
+    while (result.error.empty()) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.error = std::string("cannot be read: ") + std::strerror(errno);
+        } else if (n == 0) {
+            result.text = std::move(text);
+            break;
+        } else {
+            text.append(buf, static_cast<std::size_t>(n));
+            if (text.size() > maxBytes) result.error = tooLarge();
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+std::string WriteTarget(const std::string& path) {
+    std::string at = path;
+    // As many links as the system itself follows; a loop ends in an error when written.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return at;
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(at.c_str(), link, sizeof link - 1);
+        if (n < 0) return at;
+        const fs::path next(std::string(link, static_cast<std::size_t>(n)));
+        at = next.is_absolute() ? next.string() : (fs::path(at).parent_path() / next).string();
+    }
+    return at;
 }
 
 namespace {
-[[noreturn]] void Fail(const std::string& what, const std::string& path) {
-    throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+std::string VersionOf(const struct stat& info) {
+    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) +
+           ":" + std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
 }
-}  // namespace
 
-void WriteTextFileAtomically(const std::string& path, const std::string& text) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // One temporary name per process, so two games on one data directory cannot collide.
-    const std::string temp =
-        (dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp")).string();
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
+    throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
+}
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) Fail("cannot create", temp);
+fs::path DirectoryOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// One temporary name per file and process, beside the file it will replace.
+std::string TemporaryBeside(const fs::path& file, pid_t pid) {
+    return (DirectoryOf(file) / ("." + file.filename().string() + "." + std::to_string(pid) + ".tmp")).string();
+}
+
+void SyncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Makes `temp` hold `text`, flushed to the disk; returns its version. With `reuse` the file
+// is there already and is written over (its old length cut off), so that no disk space is
+// let go and taken again. On failure `temp` is removed.
+std::string WriteFlushed(const std::string& temp, const std::string& text, bool reuse = false) {
+    const int fd = ::open(temp.c_str(), reuse ? O_WRONLY | O_CLOEXEC : O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        if (reuse) ::unlink(temp.c_str());
+        Fail("cannot create", temp, error);
+    }
+    const auto give_up = [&](const char* what, int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        Fail(what, temp, error);
+    };
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int saved = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            errno = saved;
-            Fail("cannot write", temp);
+            give_up("cannot write", errno);
         }
         written += static_cast<size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    int saved = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!closed && synced) saved = errno;
-    if (!synced || !closed) {
+    if (reuse && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0) give_up("cannot write", errno);
+    if (::fsync(fd) != 0) give_up("cannot flush", errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) give_up("cannot flush", errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
         ::unlink(temp.c_str());
-        errno = saved;
-        Fail("cannot flush", temp);
+        Fail("cannot flush", temp, error);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int saved = errno;
+    return VersionOf(info);
+}
+
+// Makes `backupTarget` a second name of the file at `target` (the old text). False when
+// there is no old file. Throws when the backup cannot be kept; nothing has been replaced then.
+bool LinkAsBackup(const std::string& target, const std::string& backupPath, const std::string& backupTarget,
+                  pid_t pid) {
+    const std::string temp = TemporaryBeside(backupTarget, pid);
+    int linked = ::link(target.c_str(), temp.c_str());
+    if (linked != 0 && errno == EEXIST) {  // left by an earlier process of the same number
         ::unlink(temp.c_str());
-        errno = saved;
-        Fail("cannot replace", path);
+        linked = ::link(target.c_str(), temp.c_str());
     }
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    if (linked != 0) {
+        const int error = errno;
+        if (error == ENOENT && ::access(target.c_str(), F_OK) != 0) return false;
+        if (error == EXDEV || error == EPERM || error == EMLINK || error == ENOTSUP || error == ENOSYS) {
+            // Another file system, or one without links: copy the old text instead.
+            const auto old = ReadTextFile(target);
+            if (!old) Fail("cannot read", target, errno);
+            WriteTextFileAtomically(backupPath, *old);
+            return true;
+        }
+        Fail("cannot keep the backup", backupTarget, error);
     }
+    if (::rename(temp.c_str(), backupTarget.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        Fail("cannot keep the backup", backupTarget, error);
+    }
+    // Two names of one file already (a failed save left the save as its own backup): the
+    // rename did nothing and the second name is still there.
+    ::unlink(temp.c_str());
+    return true;
+}
+
+// The old backup, about to be let go, taken as the temporary file when it can be written
+// over safely: a plain file of its own (no other name shares it) beside the save. Freeing a
+// file and making a new one is most of what a save costs on a disk; this way neither
+// happens. False, with nothing changed, when it cannot be taken.
+bool TakeBackupAsTemporary(const std::string& target, const std::string& backupTarget, const std::string& temp) {
+    struct stat backup {}, save {};
+    if (::lstat(backupTarget.c_str(), &backup) != 0 || !S_ISREG(backup.st_mode) || backup.st_nlink != 1)
+        return false;
+    if (::stat(target.c_str(), &save) != 0 || save.st_ino == backup.st_ino || save.st_dev != backup.st_dev)
+        return false;
+    if (DirectoryOf(backupTarget).lexically_normal() != DirectoryOf(target).lexically_normal()) return false;
+    return ::rename(backupTarget.c_str(), temp.c_str()) == 0;
+}
+
+std::string Replace(const std::string& path, const std::string& text, const std::string* backupPath) {
+    const pid_t pid = ::getpid();
+    const fs::path target(WriteTarget(path));
+    const std::string temp = TemporaryBeside(target, pid);
+    const std::string backupTarget = backupPath ? WriteTarget(*backupPath) : std::string();
+    // The steps below keep the save whole at every moment; the backup is missing only
+    // between taking it as the temporary and linking the old save in its place.
+    const bool reuse = backupPath && TakeBackupAsTemporary(target.string(), backupTarget, temp);
+    std::string version;
+    try {
+        version = WriteFlushed(temp, text, reuse);
+    } catch (...) {
+        // The old backup was written over: the save, still whole, becomes the backup.
+        if (reuse) ::link(target.c_str(), backupTarget.c_str());
+        throw;
+    }
+    bool linked = false;
+    try {
+        if (reuse && ::link(target.c_str(), backupTarget.c_str()) == 0)
+            linked = true;
+        else if (backupPath)
+            linked = LinkAsBackup(target.string(), *backupPath, backupTarget, pid);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        Fail("cannot replace", target.string(), error);
+    }
+    // One flush makes both renames durable when the backup is in the same directory.
+    const fs::path dir = DirectoryOf(target);
+    SyncDirectory(dir);
+    if (linked) {
+        const fs::path backupDir = DirectoryOf(fs::path(backupTarget));
+        if (backupDir.lexically_normal() != dir.lexically_normal()) SyncDirectory(backupDir);
+    }
+    return version;
+}
+}  // namespace
+
+std::optional<std::string> FileVersion(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return VersionOf(info);
+}
+
+std::optional<std::string> OpenFileVersion(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::nullopt;
+    return VersionOf(info);
+}
+
+std::string WriteTextFileAtomically(const std::string& path, const std::string& text) {
+    return Replace(path, text, nullptr);
+}
+
+std::string ReplaceTextFileKeepingOld(const std::string& path, const std::string& text, const std::string& backupPath) {
+    return Replace(path, text, &backupPath);
 }
 
 nlohmann::json ParseJsonFile(const std::string& path) {
@@ -84,5 +277,8 @@ nlohmann::json ParseJsonFile(const std::string& path) {
         for (size_t i = 0; i < e.byte && i < text->size(); ++i)
             if ((*text)[i] == '\n') ++line;
         throw ContentError(path + ":" + std::to_string(line) + ": invalid JSON (" + e.what() + ")");
+    } catch (const nlohmann::json::exception& e) {
+        // A number out of range (1e999) and the like: no position, but the file.
+        throw ContentError(path + ": invalid JSON (" + std::string(e.what()) + ")");
     }
 }

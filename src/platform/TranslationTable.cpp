@@ -10,6 +10,7 @@
 
 #include "localization/Languages.h"
 #include "platform/ContentError.h"
+#include "platform/Excerpt.h"
 #include "platform/TextFile.h"
 
 const std::vector<std::string>& TranslationTable::LanguageNames() {
@@ -40,7 +41,7 @@ TranslationTable::TranslationTable(const std::string& langDirectory,
         auto& table = phrases_[language];
         for (const auto& [key, value] : doc.items()) {
             if (!value.is_string())
-                throw ContentError(file.string() + ": phrase \"" + key + "\" is not a text");
+                throw ContentError(file.string() + ": phrase " + Quoted(key) + " is not a text");
             table[key] = value.get<std::string>();
         }
     }
@@ -79,7 +80,11 @@ void TranslationTable::ChooseLanguage(const std::string& name) {
 
 std::optional<std::string> TranslationTable::Lookup(const std::string& key) const {
     if (!current_) return std::nullopt;
-    auto lang = phrases_.find(*current_);
+    return LookupIn(*current_, key);
+}
+
+std::optional<std::string> TranslationTable::LookupIn(const std::string& language, const std::string& key) const {
+    auto lang = phrases_.find(language);
     if (lang == phrases_.end()) return std::nullopt;
     auto it = lang->second.find(key);
     if (it == lang->second.end()) return std::nullopt;

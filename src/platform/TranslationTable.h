@@ -30,6 +30,10 @@ public:
 
     // The text of `key` in the current language; nullopt when the table has none.
     std::optional<std::string> Lookup(const std::string& key) const;
+    // The text of `key` in `language`, current or not; nullopt when its file has none.
+    std::optional<std::string> LookupIn(const std::string& language, const std::string& key) const;
+    // Whether the file of `language` was there to read.
+    bool HasLanguage(const std::string& language) const { return phrases_.count(language) != 0; }
     // The same, with an absent text read as empty, for composing labels.
     std::string Text(const std::string& key) const { return Lookup(key).value_or(""); }
 

@@ -181,11 +181,16 @@ TEST(SaveRecord, TheReasonForATextThatIsNoJsonIsOneShortPrintableLine) {
     const std::string longLine = "{\"glbScore\":5,\"note\":\"" + std::string(5000, 'x') + "\n}";
     const std::string rawBytes = "{\"note\":\"\x1b[31m\xff\xfe" + std::string(300, 'y');
     const std::string longWord = "{\"glbScore\":tru" + std::string(3000, 'e') + "}";
-    for (const std::string& text : {longLine, rawBytes, longWord}) {
+    const std::string longNumber = "{\"glbScore\":1" + std::string(5000, '0') + "}";  // out of range
+    const std::pair<std::string, const char*> cases[] = {{longLine, "not JSON: parse error at line "},
+                                                         {rawBytes, "not JSON: parse error at line "},
+                                                         {longWord, "not JSON: parse error at line "},
+                                                         {longNumber, "not JSON: number overflow parsing '1000"}};
+    for (const auto& [text, start] : cases) {
         const SaveReadResult r = SaveFromJson(text);
         ASSERT_FALSE(r.record);
-        EXPECT_EQ(r.error.rfind("not JSON: parse error at line ", 0), 0u) << r.error;
-        EXPECT_LT(r.error.size(), 250u) << r.error;
+        EXPECT_EQ(r.error.rfind(start, 0), 0u) << r.error.substr(0, 300);
+        EXPECT_LT(r.error.size(), 250u) << r.error.substr(0, 300);
         EXPECT_TRUE(std::all_of(r.error.begin(), r.error.end(), [](char c) { return c >= 0x20 && c <= 0x7e; }))
             << r.error;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "persistence/SaveTestSupport.h"
 #include "persistence/SqliteKeyValueStore.h"
 #include "platform/TextFile.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -121,6 +123,111 @@ TYPED_TEST(SaveStorageTest, ARecordThatWentBadWhilePlayingIsKeptAsideNotMadeTheB
     EXPECT_EQ(this->entries.Get(this->aside), "scribbled over");
     EXPECT_FALSE(this->entries.Get(this->backup));
     EXPECT_EQ(this->entries.Get(this->main), SaveToJson(DistinctRecord(2)));
+}
+
+TYPED_TEST(SaveStorageTest, AnOversizedRecordIsRefusedByItsRealSizeAndKept) {
+    const std::string huge = "{\"pad\":\"" + std::string(3 * kMaxSaveTextBytes, 'x') + "\"}";
+    this->entries.Put(this->main, huge);
+    const SaveKeeper::Loaded loaded = this->keeper.Load();
+    EXPECT_FALSE(loaded.record);
+    EXPECT_NE(loaded.report.find("larger than any saved game (" + std::to_string(huge.size()) + " bytes)"),
+              std::string::npos)
+        << loaded.report.substr(0, 300);
+    EXPECT_EQ(this->entries.Get(this->aside), huge);
+}
+
+// A save that is a symbolic link (to a synced folder, say) stays one: the file it names
+// is replaced atomically, and the previous text is kept as the backup beside the link.
+TEST(SaveStorage, ASymlinkedSaveIsWrittenThroughToItsTarget) {
+    namespace fs = std::filesystem;
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative link" : "absolute link");
+        ScratchDirectory dir;
+        fs::create_directories(dir / "data");
+        fs::create_directories(dir / "synced");
+        const fs::path target = fs::path(dir / "synced") / "purrflux-save.json";
+        const fs::path link = fs::path(dir / "data") / "Save.json";
+        fs::create_symlink(relative ? fs::path("../synced/purrflux-save.json") : target, link);
+        FileSaveTextStore store{dir / "data"};
+        FakeClock clock;
+        SaveKeeper keeper{store, "Save.json", &clock};
+        EXPECT_FALSE(keeper.Load().record);  // the link names no file yet: a first run
+
+        const std::string first = SaveToJson(DistinctRecord(1)), second = SaveToJson(DistinctRecord(2));
+        EXPECT_EQ(keeper.Store(first), "");
+        EXPECT_EQ(keeper.Store(second), "");
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadTextFile(target.string()), second);
+        EXPECT_EQ(ReadTextFile(dir / "data/Save.json.bak"), first);
+        EXPECT_FALSE(fs::is_symlink(dir / "data/Save.json.bak"));
+        // Nothing half-written is left in either folder.
+        EXPECT_EQ(ScratchDirectory::NamesIn(dir / "synced"), std::vector<std::string>{"purrflux-save.json"});
+        EXPECT_EQ(ScratchDirectory::NamesIn(dir / "data"), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
+
+        SaveKeeper again{store, "Save.json", &clock};
+        ASSERT_TRUE(again.Load().record);
+        EXPECT_EQ(*again.Load().record, DistinctRecord(2));
+    }
+}
+
+// Save after save the old backup's file is written over with the new text: the save is
+// always the newest record, the backup the one before, two files and nothing else.
+TEST(SaveStorage, SaveAfterSaveKeepsTwoSeparateWholeFiles) {
+    ScratchDirectory dir;
+    FileSaveTextStore store{dir.path()};
+    FakeClock clock;
+    SaveKeeper keeper{store, "Save.json", &clock};
+    for (int i = 1; i <= 6; ++i) {
+        const std::string text = SaveToJson(DistinctRecord(i));
+        ASSERT_EQ(keeper.Store(text + std::string(static_cast<std::size_t>(i % 3) * 700, ' ')), "") << i;
+        EXPECT_EQ(SaveFromJson(*ReadTextFile(dir / "Save.json")).record, DistinctRecord(i)) << i;
+        if (i > 1) {
+            EXPECT_EQ(SaveFromJson(*ReadTextFile(dir / "Save.json.bak")).record, DistinctRecord(i - 1)) << i;
+            EXPECT_FALSE(std::filesystem::equivalent(dir / "Save.json", dir / "Save.json.bak")) << i;
+        }
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
+}
+
+// A backup that is another name of the save itself is never written over in place: that
+// would change the save too.
+TEST(SaveStorage, ABackupSharingTheSavesFileIsLeftWhole) {
+    ScratchDirectory dir;
+    const std::string old = SaveToJson(DistinctRecord(1));
+    WriteTextFileAtomically(dir / "Save.json", old);
+    std::filesystem::create_hard_link(dir / "Save.json", dir / "Save.json.bak");
+    FileSaveTextStore store{dir.path()};
+    FakeClock clock;
+    SaveKeeper keeper{store, "Save.json", &clock};
+    ASSERT_TRUE(keeper.Load().record);
+    EXPECT_EQ(keeper.Store(SaveToJson(DistinctRecord(2))), "");
+    EXPECT_EQ(ReadTextFile(dir / "Save.json"), SaveToJson(DistinctRecord(2)));
+    EXPECT_EQ(ReadTextFile(dir / "Save.json.bak"), old);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
+}
+
+// A save that fails on a full disk leaves the save as it was and a whole backup beside it,
+// though the old backup's file had been taken to be written over.
+TEST(SaveStorage, AFailedSaveOnAFullDiskLeavesTheSaveAndAWholeBackup) {
+    ScratchDirectory dir;
+    SmallDisk disk(dir / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.problem() << ")";
+    FileSaveTextStore store{dir / "disk"};
+    FakeClock clock;
+    SaveKeeper keeper{store, "Save.json", &clock};
+    for (int i = 1; i <= 3; ++i) keeper.Store(SaveToJson(DistinctRecord(i)));
+    disk.Fill();
+    std::string huge = SaveToJson(DistinctRecord(4));
+    huge.insert(1, "\"pad\":\"" + std::string(300000, 'p') + "\",");  // more than the disk holds
+    EXPECT_THROW(keeper.Store(huge), std::runtime_error);
+    EXPECT_EQ(SaveFromJson(*ReadTextFile(dir / "disk/Save.json")).record, DistinctRecord(3));
+    const auto backup = ReadTextFile(dir / "disk/Save.json.bak");
+    ASSERT_TRUE(backup);
+    EXPECT_TRUE(SaveFromJson(*backup).record);
+    std::filesystem::remove(dir / "disk/filler");
+    EXPECT_EQ(keeper.Store(SaveToJson(DistinctRecord(5))), "");
+    EXPECT_EQ(SaveFromJson(*ReadTextFile(dir / "disk/Save.json.bak")).record, DistinctRecord(3));
+    EXPECT_EQ(ScratchDirectory::NamesIn(dir / "disk"), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
 }
 
 TEST(SaveStorage, ATextWrittenByOneStoreIsAcceptedByTheOther) {

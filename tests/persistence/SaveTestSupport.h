@@ -111,9 +111,10 @@ public:
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
     // Names of the entries in the directory, sorted.
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names() const { return NamesIn(path_); }
+    static std::vector<std::string> NamesIn(const std::string& directory) {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(directory)) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/AnimationPlayer.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "support/Clips.h"
 
 namespace {
 
@@ -115,6 +119,126 @@ TEST_F(LifecycleTest, PauseAndQuitReachEveryWokenComponentAndPauseStopsTheClock)
     scene.ReportPause(false);
     scene.ReportQuit();
     EXPECT_EQ(log, (std::vector<std::string>{"On:Pause", "On:Resume", "On:Quit"}));
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAboveAnObject) {
+    auto& a = scene.Create("A");
+    auto& b = scene.Create("B", &a);
+    auto& c = scene.Create("C", &b);
+    auto& other = scene.Create("Other");
+    scene.Load();
+    a.SetActive(false);
+    EXPECT_FALSE(b.activeInHierarchy());
+    EXPECT_FALSE(c.activeInHierarchy());
+    b.SetParent(&other);  // out from under the hidden one
+    EXPECT_TRUE(c.activeInHierarchy());
+    other.SetActive(false);
+    EXPECT_FALSE(c.activeInHierarchy());
+    c.SetParent(&scene.root());
+    EXPECT_TRUE(c.activeInHierarchy());
+    auto& late = scene.Create("Late", &other);  // created below a hidden object
+    EXPECT_FALSE(late.activeInHierarchy());
+    other.SetActive(true);
+    EXPECT_TRUE(late.activeInHierarchy());
+    scene.Destroy(other);
+    EXPECT_TRUE(late.activeInHierarchy());  // until the end of the frame
+    scene.Frame(0.1);
+    EXPECT_FALSE(late.activeInHierarchy());
+    EXPECT_FALSE(b.activeInHierarchy());
+}
+
+// Each phase of a frame (starts and updates, then clips) takes the objects that were
+// active when it began: one shown during a phase joins at the next.
+TEST_F(LifecycleTest, AnObjectShownDuringTheUpdatesIsFirstUpdatedNextFrame) {
+    struct Shower : Component {
+        GameObject* target = nullptr;
+        void Update() override {
+            if (target) target->SetActive(true);
+            target = nullptr;
+        }
+    };
+    auto& before = scene.Create("Before");  // earlier in tree order than the one showing it
+    auto& shower = scene.Create("Shower").AddComponent<Shower>();
+    auto& after = scene.Create("After");
+    auto& early = before.AddComponent<Recorder>(log);
+    auto& late = after.AddComponent<Recorder>(log);
+    scene.Load();
+    scene.Frame(0.1);  // both start
+    before.SetActive(false);
+    after.SetActive(false);
+    const int earlyUpdates = early.updates, lateUpdates = late.updates;
+    shower.target = &after;
+    scene.Frame(0.1);
+    EXPECT_EQ(late.updates, lateUpdates);  // shown halfway through: not this frame
+    scene.Frame(0.1);
+    EXPECT_EQ(late.updates, lateUpdates + 1);
+    EXPECT_EQ(early.updates, earlyUpdates);
+}
+
+// Clips run after the frame's code: a clip on an object shown by an Update plays this
+// frame, one on an object shown by another clip's event next frame.
+TEST_F(LifecycleTest, ClipsGoByWhatWasShownWhenTheirPhaseBegan) {
+    struct Shower : Component {
+        GameObject* target = nullptr;
+        void Update() override {
+            if (target) target->SetActive(true);
+            target = nullptr;
+        }
+    };
+    auto& opener = scene.Create("Opener");
+    auto& shower = scene.Create("Shower").AddComponent<Shower>();
+    auto& byClip = scene.Create("ByClip");
+    auto& byUpdate = scene.Create("ByUpdate");
+    int byClipTicks = 0, byUpdateTicks = 0;
+    auto& openerPlayer = opener.AddComponent<AnimationPlayer>();
+    AddClip(openerPlayer, "Go", 0.05f, "show");
+    openerPlayer.Bind("show", [&] { byClip.SetActive(true); });
+    for (auto [object, ticks] : {std::pair{&byClip, &byClipTicks}, std::pair{&byUpdate, &byUpdateTicks}}) {
+        auto& player = object->AddComponent<AnimationPlayer>();
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = "Tick";
+        clip->duration = 1.0f;
+        clip->events.push_back({0.0f, "tick"});
+        player.AddClip(clip);
+        player.Bind("tick", [ticks] { ++*ticks; });
+        player.Play("Tick");
+        object->SetActive(false);
+    }
+    scene.Load();
+    openerPlayer.Play("Go");
+    shower.target = &byUpdate;
+    scene.Frame(0.1);
+    EXPECT_TRUE(byClip.activeInHierarchy());
+    EXPECT_EQ(byUpdateTicks, 1);
+    EXPECT_EQ(byClipTicks, 0);
+    scene.Frame(0.1);
+    EXPECT_EQ(byClipTicks, 1);
+}
+
+TEST_F(LifecycleTest, ComponentsWokenInAnyOrderStartInTreeOrder) {
+    auto& first = scene.Create("First");
+    auto& second = scene.Create("Second");
+    first.AddComponent<Recorder>(log);
+    second.AddComponent<Recorder>(log);
+    first.SetActive(false);
+    second.SetActive(false);
+    scene.Load();
+    second.SetActive(true);
+    first.SetActive(true);
+    log.clear();
+    scene.Frame(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"First:Start", "Second:Start"}));
+}
+
+TEST_F(LifecycleTest, AComponentWithoutFrameWorkIsLeftOutAndOneAddedLaterIsUpdated) {
+    auto& o = scene.Create("O");
+    o.AddComponent<Component>();
+    scene.Load();
+    for (int i = 0; i < 3; ++i) scene.Frame(0.1);
+    auto& added = o.AddComponent<Recorder>(log);  // wakes at once, starts next frame
+    scene.Frame(0.1);
+    scene.Frame(0.1);
+    EXPECT_EQ(added.updates, 2);
 }
 
 // Routines and timers on the game clock.

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iomanip>
+#include <random>
+#include <vector>
 #include <limits>
 #include <string>
 
@@ -43,6 +49,82 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{123456789012345678.0, "123,456,789,012,346,000"},
                       FormatCase{12345678901234567890.0, "12,345,678,901,234,600,000"},
                       FormatCase{1e19, "10,000,000,000,000,000,000"}));
+
+// The rule worked on the exact decimal expansion of the double, digit by digit: the slow,
+// obviously right way, to hold the fast one to it.
+std::string ReferenceDisplay(double value) {
+    char buf[1200];
+    std::snprintf(buf, sizeof buf, "%.1100f", std::fabs(value));  // exact for every double
+    std::string digits = buf;
+    const auto point = digits.find('.');
+    std::string all = digits.substr(0, point) + digits.substr(point + 1);
+    const int integerDigits = static_cast<int>(point);
+    const auto increment = [](std::string& d, std::size_t upTo) {  // +1 at d[upTo - 1]
+        for (std::size_t i = upTo; i-- > 0;) {
+            if (d[i] != '9') {
+                ++d[i];
+                return false;
+            }
+            d[i] = '0';
+        }
+        return true;  // carried out of the first digit
+    };
+    std::string whole;
+    const auto first = all.find_first_not_of('0');
+    if (first == std::string::npos) {
+        whole = "0";
+    } else {
+        // Fifteen significant digits, the sixteenth rounding them.
+        std::string rounded = all.substr(0, first + 15);
+        int points = integerDigits;
+        if (all[first + 15] >= '5' && increment(rounded, rounded.size())) {
+            rounded.insert(rounded.begin(), '1');
+            ++points;
+        }
+        rounded.append(static_cast<std::size_t>(std::max(0, points - static_cast<int>(rounded.size()))), '0');
+        // Then the whole number, the first decimal deciding.
+        whole = points > 0 ? rounded.substr(0, static_cast<std::size_t>(points)) : "0";
+        const char firstDecimal = points >= 0 && static_cast<std::size_t>(points) < rounded.size()
+                                      ? rounded[static_cast<std::size_t>(points)]
+                                      : '0';
+        if (firstDecimal >= '5' && increment(whole, whole.size())) whole.insert(whole.begin(), '1');
+        whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) shown += ',';
+        shown += whole[i];
+    }
+    return (std::signbit(value) && whole != "0" ? "-" : "") + shown;
+}
+
+TEST(NumberFormat, EveryAmountMatchesTheRuleWorkedOnItsExactDigits) {
+    std::mt19937_64 random(20260301);
+    std::vector<double> values;
+    for (int i = 0; i < 60000; ++i) {
+        // Every magnitude a game reaches, from a fraction of a tap to past the ceiling.
+        const double exponent = std::uniform_real_distribution<double>(-4.0, 19.5)(random);
+        values.push_back(std::pow(10.0, exponent) * (i % 7 == 0 ? -1 : 1));
+    }
+    for (int i = 0; i < 6000; ++i) {
+        // Near ties: halves, sixteen-digit whole numbers ending in 5, and their neighbours.
+        const auto n = std::uniform_int_distribution<std::uint64_t>(0, 9007199254740991ull)(random);
+        for (double v : {static_cast<double>(n) + 0.5, static_cast<double>(n / 10 * 10 + 5),
+                         static_cast<double>(n % 1000000) + 0.5, 0.5 - 1e-16 * static_cast<double>(n % 10)}) {
+            values.push_back(v);
+            values.push_back(std::nextafter(v, 0.0));
+            values.push_back(std::nextafter(v, 1e300));
+        }
+    }
+    const NumberFormat display = Display();
+    int wrong = 0;
+    for (double v : values) {
+        const std::string expected = ReferenceDisplay(v);
+        if (display.Format(v) != expected && ++wrong <= 10)
+            ADD_FAILURE() << std::setprecision(17) << v << " shows " << display.Format(v) << ", not " << expected;
+    }
+    EXPECT_EQ(wrong, 0);
+}
 
 TEST(NumberFormat, LargestDoubleShowsAll309Digits) {
     const std::string shown = Display().Format(DBL_MAX);

@@ -329,10 +329,12 @@ TEST_F(SdlRenderTest, LabelIsRenderedAgainOnlyWhenItChanges) {
     label.text = "2";
     Draw();
     EXPECT_EQ(texts.renderCount(), first + 1);
-    label.color = Color{0, 0, 0, 1};
+    label.fontSize = 40;
     Draw();
     EXPECT_EQ(texts.renderCount(), first + 2);
-    o.alpha = 0.5f;  // opacity is applied when drawing, not baked in
+    // Colour and opacity are applied when drawing, not baked in.
+    label.color = Color{0, 0, 0, 1};
+    o.alpha = 0.5f;
     Draw();
     EXPECT_EQ(texts.renderCount(), first + 2);
     for (float k : {0.2f, 0.6f, 1.1f, 1.0f}) {  // a clip scaling it open
@@ -340,6 +342,32 @@ TEST_F(SdlRenderTest, LabelIsRenderedAgainOnlyWhenItChanges) {
         Draw();
     }
     EXPECT_EQ(texts.renderCount(), first + 2);
+}
+
+// The balance grows past its rectangle's width: each new text is measured to the size that
+// fits and rendered once, not rendered, found too wide and rendered again.
+TEST_F(SdlRenderTest, ALabelTooWideIsRenderedOnceAtTheSizeThatFits) {
+    GameObject& o = scene->Create("Balance", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {300, 100}));
+    auto& label = o.AddComponent<Label>();
+    label.color = Color::Hex(0x202020);
+    label.fontSize = 48;
+    label.shadow = true;
+    TextCache& texts = screen->sceneRenderer().texts();
+    std::string amount = "Purrflux: 1";
+    label.text = amount;
+    Draw();
+    for (int step = 0; step < 12; ++step) {
+        amount += step % 3 == 0 ? ",0" : "0";
+        label.text = amount;
+        const auto before = texts.renderCount();
+        Draw();
+        EXPECT_EQ(texts.renderCount(), before + 1) << amount;
+        Draw();
+        EXPECT_EQ(texts.renderCount(), before + 1) << amount;
+    }
+    EXPECT_GT(DarkPixels({210, 590, 300, 100}), 10);
+    EXPECT_EQ(DarkPixels({0, 0, 200, 1280}), 0);
+    EXPECT_EQ(DarkPixels({520, 0, 200, 1280}), 0);
 }
 
 TEST_F(SdlRenderTest, ScalingClipDrawsOnePictureTextureAtEverySize) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cmath>
 #include <iomanip>
@@ -25,6 +26,11 @@ std::string Hex(const Color& c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b));
     return buf;
+}
+
+void AppendNumber(std::string& out, int v) {
+    char buf[16];
+    out.append(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
 }
 
 std::string Number(float v) {
@@ -74,11 +80,18 @@ const std::string* PictureCache::FileText(const std::string& path) {
 const PictureCache::Texture* PictureCache::Picture(const std::string& path, int width, int height) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    const std::string key = "file:" + path + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (auto it = entries_.find(key); it != entries_.end()) {
+    // The key is written into a kept buffer: a picture drawn every frame costs no allocation.
+    key_.assign("file:");
+    key_ += path;
+    key_ += '@';
+    AppendNumber(key_, width);
+    key_ += 'x';
+    AppendNumber(key_, height);
+    if (auto it = entries_.find(key_); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture.texture ? &it->second.texture : nullptr;
     }
+    const std::string key = key_;
     const std::string* text = FileText(path);
     if (!text) return nullptr;
     if (auto native = SvgNativeSize(path); native && native->x > 0 && native->y > 0) {
@@ -94,12 +107,24 @@ const PictureCache::Texture* PictureCache::ShapeTexture(const Shape& shape, int 
     if (shape.kind == Shape::Kind::None) return nullptr;
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    const std::string svg = ShapeSvg(shape, width, height, pixelsPerUnit);
-    if (auto it = entries_.find(svg); it != entries_.end()) {
+    // Keyed by what the shape is made of, so its SVG is written only when it is rasterised.
+    key_.assign("shape:");
+    const auto put = [this](const auto& v) { key_.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    put(shape.kind);
+    put(shape.cornerRadius);
+    put(shape.fill);
+    put(shape.stroke);
+    put(shape.strokeWidth);
+    put(shape.gradientTop);
+    put(width);
+    put(height);
+    put(pixelsPerUnit);
+    if (auto it = entries_.find(key_); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture.texture ? &it->second.texture : nullptr;
     }
-    return Rasterise(svg, svg, width, height, "a generated shape");
+    const std::string key = key_;
+    return Rasterise(key, ShapeSvg(shape, width, height, pixelsPerUnit), width, height, "a generated shape");
 }
 
 const PictureCache::Texture* PictureCache::Rasterise(const std::string& key, const std::string& svg,

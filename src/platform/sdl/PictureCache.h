@@ -55,6 +55,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, std::optional<std::string>> files_;
     std::set<std::string> warned_;
+    std::string key_;  // the key being looked up
     std::uint64_t frame_ = 1;
     std::size_t bytes_ = 0;
 };

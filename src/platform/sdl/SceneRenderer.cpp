@@ -90,10 +90,12 @@ void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) 
     layersDrawn_ = 0;
     layerBounds_.clear();
 
+    if (indexed_ != &scene || revision_ != scene.structureRevision()) Index(scene);
+
     Clip clip;
     clip.onCanvas = box_.Viewport();
     clip.beyond = box_.Output();
-    DrawTree(scene, scene.root(), 1.0f, clip);
+    if (!nodes_.empty()) DrawTree(scene, 0, 1.0f, clip, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     pictures_->EndFrame();
@@ -112,38 +114,68 @@ Rect ToRect(const SDL_Rect& r) {
 }
 }  // namespace
 
-void SceneRenderer::DrawTree(const Scene& scene, const GameObject& o, float alpha, Clip clip) {
+void SceneRenderer::Index(const Scene& scene) {
+    indexed_ = &scene;
+    revision_ = scene.structureRevision();
+    nodes_.clear();
+    memos_.clear();
+    std::vector<std::uint32_t> open;  // the nodes whose subtrees are still being listed
+    scene.ForEachObject([&](GameObject& o) {
+        const auto index = static_cast<std::uint32_t>(nodes_.size());
+        while (!open.empty() && nodes_[open.back()].object != o.parent()) {
+            nodes_[open.back()].end = index;
+            open.pop_back();
+        }
+        Node node;
+        node.object = &o;
+        node.image = o.GetComponent<Image>();
+        node.label = o.GetComponent<Label>();
+        node.button = o.GetComponent<Button>();
+        node.canvas = o.GetComponent<Canvas>();
+        nodes_.push_back(node);
+        open.push_back(index);
+    });
+    for (const std::uint32_t index : open) nodes_[index].end = static_cast<std::uint32_t>(nodes_.size());
+}
+
+void SceneRenderer::DrawTree(const Scene& scene, std::uint32_t index, float alpha, Clip clip,
+                             const ResolvedLayout* parent) {
+    const Node& node = nodes_[index];
+    const GameObject& o = *node.object;
     if (!o.activeSelf() || o.destroyed()) return;
-    if (const Canvas* canvas = o.GetComponent<Canvas>(); canvas && !canvas->drawingEnabled) return;
+    if (node.canvas && !node.canvas->drawingEnabled) return;
     if (o.drawsBeyondCanvas) clip.drawsBeyond = true;
     const float own = alpha * o.alpha;
     if (own <= 0.0f) return;
     // Inside a layer the group draws at full strength; the layer carries its alpha.
     const bool layered = o.alpha < 1.0f && HasActiveChild(o) && BeginLayer();
     const float inside = layered ? alpha : own;
+    const ResolvedLayout layout = parent ? ResolveChildLayout(*parent, o.rect)
+                                         : scene.RootLayoutNow();
     const Rect active = clip.Active();
-    if (active.w > 0.0f && active.h > 0.0f) DrawOwn(scene, o, inside, active);
+    if (active.w > 0.0f && active.h > 0.0f) DrawOwn(scene, node, inside, active, layout);
 
     if (o.clipsChildren) {
         bool fx, fy;
-        const Rect mine = box_.ToOutputRect(Normalised(o.ScreenRect(), fx, fy));
+        const Rect mine = box_.ToOutputRect(Normalised(layout.Screen(), fx, fy));
         clip.onCanvas = ToRect(Intersect(clip.onCanvas, mine));
         clip.beyond = ToRect(Intersect(clip.beyond, mine));
     }
-    for (const GameObject* child : o.children()) DrawTree(scene, *child, inside, clip);
+    for (std::uint32_t child = index + 1; child < node.end; child = nodes_[child].end)
+        DrawTree(scene, child, inside, clip, &layout);
     if (layered) EndLayer(o.alpha);
 }
 
-void SceneRenderer::DrawOwn(const Scene& scene, const GameObject& o, float alpha, const Rect& clip) {
-    const Image* image = o.GetComponent<Image>();
-    const Label* label = o.GetComponent<Label>();
+void SceneRenderer::DrawOwn(const Scene& scene, const Node& node, float alpha, const Rect& clip,
+                            const ResolvedLayout& layout) {
+    const Image* image = node.image;
+    const Label* label = node.label;
     const bool drawImage = image && image->enabled && image->HasContent();
     const bool drawLabel = label && label->enabled && !label->text.empty();
     if (!drawImage && !drawLabel) return;
     const SDL_Rect clipRect = Intersect(clip, clip);
     SDL_RenderSetClipRect(renderer_, &clipRect);
-    const ResolvedLayout layout = o.Layout();
-    if (drawImage) DrawImage(scene, o, *image, layout, alpha, clip);
+    if (drawImage) DrawImage(scene, node, layout, alpha, clip);
     if (drawLabel) {
         DrawLabel(*label, layout, alpha);
         bool fx, fy;
@@ -250,14 +282,15 @@ void SceneRenderer::EndLayer(float alpha) {
     NoteDrawn(ToRect(r), box_.Output());
 }
 
-void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Image& image,
-                              const ResolvedLayout& layout, float alpha, const Rect& clip) {
+void SceneRenderer::DrawImage(const Scene& scene, const Node& node, const ResolvedLayout& layout, float alpha,
+                              const Rect& clip) {
+    const Image& image = *node.image;
     bool flipX, flipY;
     Rect dest = box_.ToOutputRect(Normalised(layout.Screen(), flipX, flipY));
     if (dest.w < 0.5f || dest.h < 0.5f) return;
 
     Color tint = image.color;
-    if (const Button* button = o.GetComponent<Button>()) tint = Multiply(tint, button->CurrentTint());
+    if (node.button) tint = Multiply(tint, node.button->CurrentTint());
     tint.a *= alpha;
     if (tint.a <= 0.0f) return;
 
@@ -270,11 +303,17 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
         clip);
     if (visible.w <= 0 || visible.h <= 0) return;
 
-    std::string path;
+    const std::string* path = nullptr;
     if (!image.picture.empty()) {
-        path = PicturePath(scene.services().contentDirectory, image.picture);
+        PictureMemo& memo = memos_[&image];
+        if (memo.path.empty() || memo.picture != image.picture) {
+            memo.picture = image.picture;
+            memo.path = PicturePath(scene.services().contentDirectory, image.picture);
+            memo.native = SvgNativeSize(memo.path);
+        }
+        path = &memo.path;
         if (image.preserveAspect) {
-            if (auto native = SvgNativeSize(path); native && native->x > 0 && native->y > 0) {
+            if (const auto& native = memo.native; native && native->x > 0 && native->y > 0) {
                 const float k = std::min(dest.w / native->x, dest.h / native->y);
                 const float w = native->x * k, h = native->y * k;
                 dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
@@ -291,11 +330,11 @@ void SceneRenderer::DrawImage(const Scene& scene, const GameObject& o, const Ima
     // A plain rectangle of one colour looks the same stretched from a few pixels: shades and
     // fills the size of a screen take no screen-sized texture.
     const Shape& shape = image.shape;
-    const bool flat = path.empty() && shape.kind == Shape::Kind::RoundedRect && shape.cornerRadius <= 0.0f &&
+    const bool flat = !path && shape.kind == Shape::Kind::RoundedRect && shape.cornerRadius <= 0.0f &&
                       shape.gradientTop.a <= 0.0f && (shape.stroke.a <= 0.0f || shape.strokeWidth <= 0.0f);
     if (flat) texW = texH = 4;
-    const PictureCache::Texture* tex = path.empty() ? pictures_->ShapeTexture(image.shape, texW, texH, box_.scale)
-                                                    : pictures_->Picture(path, texW, texH);
+    const PictureCache::Texture* tex = path ? pictures_->Picture(*path, texW, texH)
+                                            : pictures_->ShapeTexture(image.shape, texW, texH, box_.scale);
     if (!tex) return;
 
     // A repeating picture reaches out to the clip's edges, its tiling unchanged; one colour
@@ -385,12 +424,16 @@ void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, 
     if (label.align == TextAlign::Right) x = rect.x + rect.w - w;
     const float y = rect.y + (rect.h - h) * 0.5f;
 
+    // The white text in the shadow's colour behind, then in the label's.
     if (text->shadow) {
-        SDL_SetTextureAlphaMod(text->shadow, Channel(label.shadowColor.a * alpha));
+        const Color& shade = label.shadowColor;
+        SDL_SetTextureColorMod(text->texture, Channel(shade.r), Channel(shade.g), Channel(shade.b));
+        SDL_SetTextureAlphaMod(text->texture, Channel(shade.a * alpha));
         const float offX = text->shadowOffset * sx, offY = text->shadowOffset * sy;
         const SDL_FRect s{x + offX, y + offY, w, h};
-        SDL_RenderCopyF(renderer_, text->shadow, nullptr, &s);
+        SDL_RenderCopyF(renderer_, text->texture, nullptr, &s);
     }
+    SDL_SetTextureColorMod(text->texture, Channel(label.color.r), Channel(label.color.g), Channel(label.color.b));
     SDL_SetTextureAlphaMod(text->texture, Channel(a));
     const SDL_FRect d{x, y, w, h};
     SDL_RenderCopyF(renderer_, text->texture, nullptr, &d);

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Math.h"
@@ -9,6 +13,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 class Scene;
+class Button;
+class Canvas;
 class GameObject;
 class Image;
 class Label;
@@ -53,10 +59,30 @@ private:
         int width = 0, height = 0;
     };
 
-    void DrawTree(const Scene& scene, const GameObject& o, float alpha, Clip clip);
-    void DrawOwn(const Scene& scene, const GameObject& o, float alpha, const Rect& clip);
-    void DrawImage(const Scene& scene, const GameObject& o, const Image& image,
-                   const ResolvedLayout& layout, float alpha, const Rect& clip);
+    // One object of the tree, in drawing order, with what drawing it needs; made again when
+    // the tree changes (Scene::structureRevision), so a frame looks nothing up.
+    struct Node {
+        const GameObject* object = nullptr;
+        const Image* image = nullptr;
+        const Label* label = nullptr;
+        const Button* button = nullptr;
+        const Canvas* canvas = nullptr;
+        std::uint32_t end = 0;  // index after the last node of its subtree
+    };
+    // What a picture's drawing found out the last time, kept while it names the same file.
+    struct PictureMemo {
+        std::string picture;
+        std::string path;
+        std::optional<Vec2> native;
+    };
+
+    void Index(const Scene& scene);
+    // Draws node `index` and its subtree; each layout is worked out from its parent's, as
+    // GameObject::Layout would.
+    void DrawTree(const Scene& scene, std::uint32_t index, float alpha, Clip clip, const ResolvedLayout* parent);
+    void DrawOwn(const Scene& scene, const Node& node, float alpha, const Rect& clip, const ResolvedLayout& layout);
+    void DrawImage(const Scene& scene, const Node& node, const ResolvedLayout& layout, float alpha,
+                   const Rect& clip);
     void DrawLabel(const Label& label, const ResolvedLayout& layout, float alpha);
     // Layers nest; false when the renderer cannot draw into textures.
     bool BeginLayer();
@@ -74,4 +100,8 @@ private:
     int premultipliedBlend_ = 0;      // an SDL_BlendMode, or 0 when unsupported
     bool blendProbed_ = false;
     std::vector<unsigned char> readBack_;
+    const Scene* indexed_ = nullptr;
+    std::uint64_t revision_ = 0;
+    std::vector<Node> nodes_;
+    std::unordered_map<const Image*, PictureMemo> memos_;
 };
