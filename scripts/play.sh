@@ -3,7 +3,7 @@
 # e.g. scripts/play.sh --data-dir /tmp/purrflux-try
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --play
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset default
 cmake --build --preset default -j "$jobs" --target purrflux

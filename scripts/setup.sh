@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Purrflux needs to build, run and test, if any are missing.
+# Installs the Debian packages Purrflux needs to build, run and test, if any are missing
+# (with --play only those to build and run the game).
 # Uses apt-get directly as root and through sudo otherwise, and says what it runs.
 set -euo pipefail
 
+# What building and starting the game needs (the default configure also finds the test and
+# benchmark libraries).
 PACKAGES=(
-  build-essential cmake pkg-config clang libclang-rt-14-dev
+  build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libfontconfig-dev libsqlite3-dev libnotify-dev
   fonts-dejavu-core fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+)
+# What the tests need besides: the fuzzer's compiler, a display for the window test, a
+# notification server on a private bus, and the browser build with its headless Chromium.
+TEST_PACKAGES=(
+  clang libclang-rt-14-dev
   xvfb xauth
-  # the reminders on a real notification server (tests/reminders_desktop)
   dbus-daemon dunst
-  # the browser build (scripts/web.sh) and its test in headless Chromium
   emscripten dpkg-dev tcl python3 chromium
 )
+# scripts/play.sh asks for --play: a player's machine gets no test tools.
+if [ "${1:-}" != "--play" ]; then
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -24,7 +34,7 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all build and test packages are installed"
+  echo "setup: all the packages needed are installed"
   exit 0
 fi
 
