@@ -44,7 +44,7 @@ void CheckScreenContent(const Scene& scene, const CatCatalog& cats, const Transl
                 phraseKeys.emplace(label->phraseKey, o.name());
         }
     });
-    for (const CatSpec& cat : cats)
+    for (const CatEntry& cat : cats)
         for (const std::string* p : {&cat.sprite, &cat.spritePortrait, &cat.CatWalkPic, &cat.secretPicture})
             Add(pictures, *p, "cats.json (" + cat.id + ")");
 

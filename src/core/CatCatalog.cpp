@@ -140,7 +140,7 @@ CatCatalog LoadCatCatalog(const std::string& path) {
         for (const auto& [key, value] : c.items())
             if (!KnownFields().count(key)) check.Fail(where + "." + key, "unknown field");
 
-        CatSpec& s = cats[i];
+        CatEntry& s = cats[i];
         s.id = check.Text(c, where, "id");
         if (!ids.insert(s.id).second) check.Fail(where + ".id", "\"" + s.id + "\" is used twice");
         s.dpsCat = check.Amount(c, where, "dpsCat");

@@ -3,7 +3,7 @@
 #include <string>
 
 // The authored numbers and pictures of the sixteen cats, read from content/cats.json.
-struct CatSpec {
+struct CatEntry {
     std::string id;            // short name used in picture file names, e.g. "biscuit"
     double dpsCat = 0.0;       // output per level per second
     double costCat = 0.0;      // first price
@@ -16,7 +16,7 @@ struct CatSpec {
     std::string sprite, spritePortrait, CatWalkPic, secretPicture;
 };
 
-using CatCatalog = std::array<CatSpec, 16>;
+using CatCatalog = std::array<CatEntry, 16>;
 
 // Reads and checks the catalogue. Throws ContentError naming the file and the field
 // (for example "cats.json: cats[3].costCat: expected a positive number").

@@ -94,20 +94,20 @@ GameObject& Flash(Scene& scene, const std::string& name, GameObject* parent, flo
     return flash;
 }
 
-WindowCard AddWindowCard(Scene& scene, GameObject& window, const WindowCardSpec& spec) {
+WindowCard AddWindowCard(Scene& scene, GameObject& window, const WindowCardLayout& layout) {
     WindowCard out;
-    if (!spec.shadeName.empty()) Shade(scene, spec.shadeName, &window);
-    GameObject& card = Panel(scene, spec.cardName, &window, spec.cardRect, style::kPanel, spec.cardEdge, 36.0f, 5.0f);
-    if (spec.cardBlocksPointer) card.GetComponent<Image>()->blocksPointer = true;
+    if (!layout.shadeName.empty()) Shade(scene, layout.shadeName, &window);
+    GameObject& card = Panel(scene, layout.cardName, &window, layout.cardRect, style::kPanel, layout.cardEdge, 36.0f, 5.0f);
+    if (layout.cardBlocksPointer) card.GetComponent<Image>()->blocksPointer = true;
     out.card = &card;
-    out.title = &Text(scene, spec.titleName, &card, spec.titleRect, "", spec.titleSize, style::kText,
+    out.title = &Text(scene, layout.titleName, &card, layout.titleRect, "", layout.titleSize, style::kText,
                       TextAlign::Center, true);
-    out.title->wrap = spec.titleWraps;
-    out.close = &PictureButton(scene, spec.closeName, &card, spec.closeRect, "close.svg");
-    out.frame = &Panel(scene, spec.frameName, &card, spec.frameRect, style::kCard, style::kCardEdge,
-                       spec.frameCorner, 3.0f);
-    out.picture = &Picture(scene, spec.pictureName, out.frame, spec.pictureRect, spec.picture);
-    out.flash = &Flash(scene, spec.flashName, out.frame, spec.frameCorner);
+    out.title->wrap = layout.titleWraps;
+    out.close = &PictureButton(scene, layout.closeName, &card, layout.closeRect, "close.svg");
+    out.frame = &Panel(scene, layout.frameName, &card, layout.frameRect, style::kCard, style::kCardEdge,
+                       layout.frameCorner, 3.0f);
+    out.picture = &Picture(scene, layout.pictureName, out.frame, layout.pictureRect, layout.picture);
+    out.flash = &Flash(scene, layout.flashName, out.frame, layout.frameCorner);
     return out;
 }
 

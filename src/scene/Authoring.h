@@ -57,9 +57,9 @@ GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, Col
 GameObject& Flash(Scene& scene, const std::string& name, GameObject* parent, float corner);
 
 // The card of a window: an optional shade, the framed card with its title and close
-// control, and a framed picture with its flash. Every object is named by the spec, so each
+// control, and a framed picture with its flash. Every object is named by the layout, so each
 // window keeps the names its scripts and tests use.
-struct WindowCardSpec {
+struct WindowCardLayout {
     std::string shadeName;  // empty: no shade
     std::string cardName;
     LayoutRect cardRect;
@@ -89,6 +89,6 @@ struct WindowCard {
     GameObject* flash = nullptr;
 };
 
-WindowCard AddWindowCard(Scene& scene, GameObject& window, const WindowCardSpec& spec);
+WindowCard AddWindowCard(Scene& scene, GameObject& window, const WindowCardLayout& layout);
 
 }  // namespace authoring

@@ -31,7 +31,7 @@ constexpr float kOfferHeight = 226.0f;
 const Color kBusyFill = Color::Hex(0x86664B);  // white countdowns read on it at 4.5:1
 const Color kBarBack = Color::Hex(0xF6E3C8);
 
-struct OfferSpec {
+struct OfferLayout {
     const char* name;      // the button: "BoostOfferButton", "PotOfferButton"
     const char* prefix;    // its parts: "BoostOffer...", "PotOffer..."
     const char* picture;
@@ -47,22 +47,22 @@ struct Offer {
 
 // A wide card: the offer's picture, what it gives, and at the bottom right either the
 // invitation to watch a video or the countdown.
-Offer BuildOffer(Scene& scene, GameObject* content, const OfferSpec& spec) {
-    const std::string prefix = spec.prefix;
-    GameObject& card = Panel(scene, spec.name, content, FromTop(spec.top, {kContentWidth, kOfferHeight}),
+Offer BuildOffer(Scene& scene, GameObject* content, const OfferLayout& layout) {
+    const std::string prefix = layout.prefix;
+    GameObject& card = Panel(scene, layout.name, content, FromTop(layout.top, {kContentWidth, kOfferHeight}),
                              style::kCard, style::kCardEdge, 30.0f, 3.0f);
     auto& button = card.AddComponent<Button>();
     button.pressedTint = {0.95f, 0.92f, 0.88f, 1.0f};
     button.disabledTint = {0.93f, 0.91f, 0.89f, 1.0f};
     Picture(scene, prefix + "Picture", &card, LayoutRect::At({0.0f, 0.5f}, {112.0f, 0.0f}, {188.0f, 188.0f}),
-            spec.picture);
+            layout.picture);
     Label& title = PhraseLabel(scene, prefix + "Title", &card,
                                LayoutRect::At({0.0f, 1.0f}, {226.0f, -20.0f}, {410.0f, 46.0f}, {0.0f, 1.0f}),
-                               spec.titleKey, 34.0f, style::kText, true);
+                               layout.titleKey, 34.0f, style::kText, true);
     title.align = TextAlign::Left;
     Label& text = PhraseLabel(scene, prefix + "Text", &card,
                               LayoutRect::At({0.0f, 1.0f}, {226.0f, -68.0f}, {410.0f, 74.0f}, {0.0f, 1.0f}),
-                              spec.textKey, 24.0f, style::kTextSoft);
+                              layout.textKey, 24.0f, style::kTextSoft);
     text.align = TextAlign::Left;
     text.wrap = true;
 

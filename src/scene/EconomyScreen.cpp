@@ -33,7 +33,7 @@ constexpr float kTapRange = 500.0f;
 // The floating tap amounts: a deep warm brown, darker than the chocolate body text.
 const Color kTapAmountColour = Color::Hex(0x7A2E0C);
 
-void FillCat(Cat1& cat, const CatSpec& entry) {
+void FillCat(Cat1& cat, const CatEntry& entry) {
     cat.nameCat = entry.id;
     cat.levelCat = 0;
     cat.dpsCat = entry.dpsCat;

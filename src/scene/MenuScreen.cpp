@@ -14,23 +14,23 @@
 
 namespace {
 
-struct PanelSpec {
+struct PanelEntry {
     const char* name;
     const char* titleKey;
 };
-constexpr PanelSpec kPanels[4] = {
+constexpr PanelEntry kPanels[4] = {
     {"CatsPanel", "PanelTitleCats"},
     {"AchievementsPanel", "PanelTitleAchievements"},
     {"CatnipPanel", "PanelTitleCatnip"},
     {"BonusShopPanel", "PanelTitleBonus"},
 };
 
-struct MenuButtonSpec {
+struct MenuButtonEntry {
     const char* name;
     const char* icon;
     const char* captionKey;
 };
-constexpr MenuButtonSpec kMenuButtons[4] = {
+constexpr MenuButtonEntry kMenuButtons[4] = {
     {"MenuCats", "menu_cats.svg", "MenuCaptionCats"},
     {"MenuAchievements", "menu_achievements.svg", "MenuCaptionAchievements"},
     {"MenuCatnip", "menu_catnip.svg", "MenuCaptionCatnip"},
@@ -70,7 +70,7 @@ std::array<Button*, 4> BuildPanels(ScreenBuild& build) {
     Scene& scene = build.scene;
     std::array<Button*, 4> closeButtons{};
     for (int k = 0; k < 4; ++k) {
-        const PanelSpec& entry = kPanels[k];
+        const PanelEntry& entry = kPanels[k];
         // Full-screen and always active; whether it is open is its drawing layer.
         GameObject& panel = scene.Create(entry.name, build.layers.panels, LayoutRect::Fill());
         panel.AddComponent<Canvas>().drawingEnabled = false;
@@ -142,7 +142,7 @@ void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons
 
     std::array<GameObject*, 4> buttons{};
     for (int k = 0; k < 4; ++k) {
-        const MenuButtonSpec& entry = kMenuButtons[k];
+        const MenuButtonEntry& entry = kMenuButtons[k];
         const float x = 90.0f + 180.0f * static_cast<float>(k);
         GameObject& object = authoring::Panel(
             scene, entry.name, &bar, LayoutRect::At({0.0f, 0.0f}, {x, 96.0f}, {166.0f, 166.0f}),

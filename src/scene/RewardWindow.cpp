@@ -24,27 +24,27 @@ void AddClips(AnimationPlayer& player, const std::string& card) {
 }
 }  // namespace
 
-RewardWindow BuildRewardWindow(ScreenBuild& build, GameObject* layer, const RewardWindowSpec& spec) {
+RewardWindow BuildRewardWindow(ScreenBuild& build, GameObject* layer, const RewardWindowLayout& layout) {
     Scene& scene = build.scene;
     RewardWindow out;
     LayoutRect rect = LayoutRect::Fill();
     rect.pivot = {0.5f, 0.0f};
     rect.size = {0.0f, -kBelowBalance};
     rect.localPosition = {0.0f, -kBelowBalance * 0.5f};
-    GameObject& window = scene.Create(spec.name, layer, rect);
-    Shade(scene, spec.name + "Shade", &window);
-    GameObject& card = Panel(scene, spec.name + "Card", &window,
-                             LayoutRect::At({0.5f, 0.5f}, {0.0f, 20.0f}, spec.cardSize), style::kPanel,
+    GameObject& window = scene.Create(layout.name, layer, rect);
+    Shade(scene, layout.name + "Shade", &window);
+    GameObject& card = Panel(scene, layout.name + "Card", &window,
+                             LayoutRect::At({0.5f, 0.5f}, {0.0f, 20.0f}, layout.cardSize), style::kPanel,
                              style::kPanelEdge, 36.0f, 5.0f);
     card.GetComponent<Image>()->shape.gradientTop = style::kCard;
     card.GetComponent<Image>()->blocksPointer = true;
-    out.title = &PhraseLabel(scene, spec.name + "Title", &card, FromTop(-30.0f, {spec.cardSize.x - 60.0f, 56.0f}),
-                             spec.titleKey, style::kTitleSize, style::kText, true);
-    GameObject& glow = Panel(scene, spec.name + "Glow", &card,
-                             FromTop(-96.0f, {spec.pictureSize.x + 40.0f, spec.pictureSize.y + 20.0f}),
+    out.title = &PhraseLabel(scene, layout.name + "Title", &card, FromTop(-30.0f, {layout.cardSize.x - 60.0f, 56.0f}),
+                             layout.titleKey, style::kTitleSize, style::kText, true);
+    GameObject& glow = Panel(scene, layout.name + "Glow", &card,
+                             FromTop(-96.0f, {layout.pictureSize.x + 40.0f, layout.pictureSize.y + 20.0f}),
                              Color{1.0f, 0.86f, 0.62f, 0.35f}, {0, 0, 0, 0}, 0.0f);
     glow.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
-    out.picture = &Picture(scene, spec.name + "Picture", &card, FromTop(-106.0f, spec.pictureSize), spec.picture);
+    out.picture = &Picture(scene, layout.name + "Picture", &card, FromTop(-106.0f, layout.pictureSize), layout.picture);
     auto& player = window.AddComponent<AnimationPlayer>();
     AddClips(player, card.name());
     window.SetActive(false);

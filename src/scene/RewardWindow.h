@@ -12,7 +12,7 @@ struct ScreenBuild;
 // screen below the balance, a card with a title and a picture, and the clips
 // "OpenBonusPFPot" and "CloseBonusPFPot"; the closing clip ends by calling the operation
 // "PotOfPFClose2", which the caller binds. The window is authored hidden.
-struct RewardWindowSpec {
+struct RewardWindowLayout {
     std::string name;        // the window; its parts are named after it ("PotCard", ...)
     std::string titleKey;
     std::string picture;
@@ -28,7 +28,7 @@ struct RewardWindow {
     GameObject* picture = nullptr;
 };
 
-RewardWindow BuildRewardWindow(ScreenBuild& build, GameObject* layer, const RewardWindowSpec& spec);
+RewardWindow BuildRewardWindow(ScreenBuild& build, GameObject* layer, const RewardWindowLayout& layout);
 
 // Moves an object to the end of its parent's children, so it is drawn (and pressed) above
 // everything its piece's neighbours authored in the same layer.

@@ -54,7 +54,7 @@ TEST_F(CatCatalogFiles, RealCatalogueLoadsWithTheRosterInOrder) {
     for (int i = 0; i < 16; ++i) {
         char nn[3];
         std::snprintf(nn, sizeof nn, "%02d", i + 1);
-        const CatSpec& c = cats[i];
+        const CatEntry& c = cats[i];
         EXPECT_EQ(c.id, ids[i]);
         EXPECT_EQ(c.sprite, std::string("cat_") + nn + "_window.svg");
         EXPECT_EQ(c.spritePortrait, std::string("cat_") + nn + "_portrait.svg");
