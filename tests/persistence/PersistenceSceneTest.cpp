@@ -2,10 +2,6 @@
 // a few seconds and saved again on quit, in either store.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -16,8 +12,7 @@
 #include "persistence/SaveTestSupport.h"
 #include "persistence/SqliteKeyValueStore.h"
 #include "platform/TextFile.h"
-
-extern char** environ;
+#include "support/Program.h"
 
 namespace {
 
@@ -71,26 +66,6 @@ const Store kStores[] = {
      [](const ScratchDirectory& d) { return SqliteKeyValueStore(d / SaveLoad::kDatabaseName).GetString("SV"); }},
 };
 
-int RunPurrflux(const ScratchDirectory& dir, const std::vector<std::string>& options) {
-    std::vector<std::string> args = {PURRFLUX_BINARY};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int raw = 0;
-        if (waitpid(pid, &raw, 0) == pid && WIFEXITED(raw)) status = WEXITSTATUS(raw);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return status;
-}
-
 TEST(PersistenceScene, AnHourOldSaveEarnsTheAuthoredIncomeAndIsSavedWithTheNewDate) {
     const double income = AuthoredIncome();
     ASSERT_GT(income, 0.0);
@@ -104,10 +79,11 @@ TEST(PersistenceScene, AnHourOldSaveEarnsTheAuthoredIncomeAndIsSavedWithTheNewDa
         ScratchDirectory dir;
         store.put(dir, kHandWritten);
         WriteTextFileAtomically(dir / "script.txt", kScript);
-        const int status = RunPurrflux(dir, {"--headless", "--data-dir", dir.path(), "--store", store.name,
-                                             "--clock", "2026-03-01T10:00:00", "--script", dir / "script.txt"});
-        const std::string err = ReadTextFile(dir / "err.txt").value_or("");
-        ASSERT_EQ(status, 0) << err;
+        const ProgramOutcome run = RunProgram({"--headless", "--data-dir", dir.path(), "--store", store.name,
+                                               "--clock", "2026-03-01T10:00:00", "--script", dir / "script.txt"},
+                                              dir.path());
+        const std::string& err = run.err;
+        ASSERT_EQ(run.status, 0) << err;
         EXPECT_EQ(err.find("saved game"), std::string::npos) << err;
 
         const auto text = store.get(dir);

@@ -3,10 +3,6 @@
 // the clock given on the command line), watch a video to double the offline bonus.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,30 +10,9 @@
 #include "persistence/SaveTestSupport.h"
 #include "persistence/SaveToFile.h"
 #include "platform/TextFile.h"
-
-extern char** environ;
+#include "support/Program.h"
 
 namespace {
-
-int RunPurrflux(const ScratchDirectory& dir, const std::vector<std::string>& options) {
-    std::vector<std::string> args = {PURRFLUX_BINARY};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int raw = 0;
-        if (waitpid(pid, &raw, 0) == pid && WIFEXITED(raw)) status = WEXITSTATUS(raw);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return status;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -78,10 +53,11 @@ TEST(RewardsPlay, PotAndBoostByVideoThenTheOfflineBonusDoubledThreeHoursLater) {
     WriteTextFileAtomically(dir / "first.txt", FirstSession());
     WriteTextFileAtomically(dir / "second.txt", kSecondSession);
 
-    int status = RunPurrflux(dir, {"--headless", "--data-dir", dir.path(), "--clock", "2026-03-01T10:00:00",
-                                   "--script", dir / "first.txt"});
-    ASSERT_EQ(status, 0) << ReadTextFile(dir / "err.txt").value_or("");
-    std::vector<std::string> out = Lines(ReadTextFile(dir / "out.txt").value_or(""));
+    ProgramOutcome run = RunProgram({"--headless", "--data-dir", dir.path(), "--clock", "2026-03-01T10:00:00",
+                                     "--script", dir / "first.txt"},
+                                    dir.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> out = Lines(run.out);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0], "Bag of PF contains 280 PF");
     EXPECT_EQ(out[1].substr(0, 6), "01:59:");
@@ -95,10 +71,11 @@ TEST(RewardsPlay, PotAndBoostByVideoThenTheOfflineBonusDoubledThreeHoursLater) {
     EXPECT_GT(first.cooldownPFPotGeneral, 400);
     EXPECT_EQ(first.date, (std::array<int, 5>{2026, 3, 1, 10, 0}));
 
-    status = RunPurrflux(dir, {"--headless", "--data-dir", dir.path(), "--clock", "2026-03-01T13:00:00",
-                               "--script", dir / "second.txt"});
-    ASSERT_EQ(status, 0) << ReadTextFile(dir / "err.txt").value_or("");
-    out = Lines(ReadTextFile(dir / "out.txt").value_or(""));
+    run = RunProgram({"--headless", "--data-dir", dir.path(), "--clock", "2026-03-01T13:00:00",
+                      "--script", dir / "second.txt"},
+                     dir.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    out = Lines(run.out);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[0], "7,200 PF");  // three hours away pays two, of the undoubled income
     EXPECT_EQ(out[1].substr(0, 6), "01:59:");  // the boost went on where it stopped
