@@ -24,23 +24,6 @@ constexpr float kGap = 10.0f;
 constexpr float kStatusWidth = 178.0f;
 constexpr const char* kStartPortrait = "portrait_placeholder.svg";
 
-LayoutRect Band(float left, float right, float top, float height) {
-    LayoutRect r;
-    r.minAnchor = {0.0f, 1.0f};
-    r.maxAnchor = {1.0f, 1.0f};
-    r.pivot = {0.0f, 1.0f};
-    r.size = {-(left + right), height};
-    r.localPosition = {left, -top};
-    return r;
-}
-
-LayoutRect Inset(float top, float bottom, float sides) {
-    LayoutRect r = LayoutRect::Fill();
-    r.size = {-2.0f * sides, -(top + bottom)};
-    r.localPosition = {0.0f, (bottom - top) * 0.5f};
-    return r;
-}
-
 // Across the row between `left` and `right` margins, vertically centred `dy` above the middle.
 LayoutRect Across(float left, float right, float dy, float height) {
     LayoutRect r;

@@ -73,6 +73,23 @@ LayoutRect FromTop(float y, Vec2 size, float x) { return LayoutRect::At({0.5f, 1
 
 LayoutRect FromBottom(float y, Vec2 size) { return LayoutRect::At({0.5f, 0.0f}, {0.0f, y}, size, {0.5f, 0.0f}); }
 
+LayoutRect Band(float left, float right, float top, float height) {
+    LayoutRect r;
+    r.minAnchor = {0.0f, 1.0f};
+    r.maxAnchor = {1.0f, 1.0f};
+    r.pivot = {0.0f, 1.0f};
+    r.size = {-(left + right), height};
+    r.localPosition = {left, -top};
+    return r;
+}
+
+LayoutRect Inset(float top, float bottom, float sides) {
+    LayoutRect r = LayoutRect::Fill();
+    r.size = {-2.0f * sides, -(top + bottom)};
+    r.localPosition = {0.0f, (bottom - top) * 0.5f};
+    return r;
+}
+
 GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, Color color) {
     LayoutRect rect;
     rect.minAnchor = {0.0f, 1.0f};

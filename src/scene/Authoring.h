@@ -47,6 +47,11 @@ Button& PhraseButton(Scene& scene, const std::string& name, GameObject* parent, 
 // Rectangles measured from the top or the bottom edge of the parent, centred across it.
 LayoutRect FromTop(float y, Vec2 size, float x = 0.0f);
 LayoutRect FromBottom(float y, Vec2 size);
+// A rectangle across the parent with `left` and `right` margins, `height` tall, its top
+// `top` below the parent's top edge.
+LayoutRect Band(float left, float right, float top, float height);
+// The parent less a margin at the top, at the bottom and on each side.
+LayoutRect Inset(float top, float bottom, float sides);
 
 // A see-through shade that blocks presses behind a window: it covers everything below the
 // top edge of its parent, so the balance above a window stays readable.

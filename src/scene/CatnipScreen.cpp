@@ -36,26 +36,6 @@ constexpr const char* kPriceTexts[AhievButtons::kRows] = {
 // purchased tint, which replaces this colour, shows as it is.
 const Color kBuyColour = Color::Hex(0xF28C28);
 
-// A rectangle across the parent with `left` and `right` margins, `height` tall, its top
-// `top` below the parent's top edge.
-LayoutRect Band(float left, float right, float top, float height) {
-    LayoutRect r;
-    r.minAnchor = {0.0f, 1.0f};
-    r.maxAnchor = {1.0f, 1.0f};
-    r.pivot = {0.0f, 1.0f};
-    r.size = {-(left + right), height};
-    r.localPosition = {left, -top};
-    return r;
-}
-
-// The parent less a margin on each side.
-LayoutRect Inset(float top, float bottom, float sides) {
-    LayoutRect r = LayoutRect::Fill();
-    r.size = {-2.0f * sides, -(top + bottom)};
-    r.localPosition = {0.0f, (bottom - top) * 0.5f};
-    return r;
-}
-
 // A text line of a row, left-aligned from the text column, `top` below the row's top.
 Label& RowText(Scene& scene, const std::string& name, GameObject* row, float top, float height,
                float rightMargin, const std::string& key, float size, Color color, bool bold) {
