@@ -11,10 +11,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <new>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -76,8 +76,8 @@ int __real_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
 int __real_SDL_SetTextureColorMod(SDL_Texture*, Uint8, Uint8, Uint8);
 int __real_SDL_SetTextureAlphaMod(SDL_Texture*, Uint8);
 int __real_SDL_RenderCopyF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
-int __real_SDL_RenderCopyExF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double,
-                             const SDL_FPoint*, SDL_RendererFlip);
+int __real_SDL_RenderCopyExF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double, const SDL_FPoint*,
+                             SDL_RendererFlip);
 
 int __wrap_SDL_RenderClear(SDL_Renderer* r) {
     Note({DrawCall::Clear, r});
@@ -252,8 +252,7 @@ void WholeFrames(benchmark::State& state, Display& display, bool window) {
         const auto t1 = Clock::now();
         const double c1 = ProcessCpuSeconds();
         if (window)
-            for (SDL_Event e; SDL_PollEvent(&e);) {
-            }
+            for (SDL_Event e; SDL_PollEvent(&e);) {}
         Replay(g_calls);
         if (window) SDL_RenderPresent(renderer);
         SDL_RenderFlush(renderer);
@@ -283,8 +282,7 @@ BENCHMARK(BM_WholeFrameHeadlessVsBareSdl)->Unit(benchmark::kMillisecond);
 void BM_WholeFrameWindowVsBareSdl(benchmark::State& state) {
     if (!SdlSession::DisplayNamed()) {
         state.SkipWithError("no display: run it under xvfb-run -a");
-        for (auto _ : state) {
-        }
+        for (auto _ : state) {}
         return;
     }
     SdlSession sdl(true);

@@ -29,8 +29,7 @@ void BonusPicSpriteChanger::Update() {
 void BonusPicSpriteChanger::OnClick() {
     if (auto* own = gameObject().GetComponent<AnimationPlayer>()) own->Play("BonusPicCLoseParent");
     if (panelPic)
-        if (auto* player = panelPic->GetComponent<AnimationPlayer>())
-            player->Play("BonusPicChildClose");
+        if (auto* player = panelPic->GetComponent<AnimationPlayer>()) player->Play("BonusPicChildClose");
 }
 
 void BonusPicSpriteChanger::WindowClose() {

@@ -18,9 +18,7 @@ namespace {
 using Kind = AchievementCondition::Kind;
 
 constexpr AchievementCondition Taps(int n) { return {Kind::Taps, n, 0, nullptr}; }
-constexpr AchievementCondition Level(int cat, int level, const char* key) {
-    return {Kind::Level, level, cat, key};
-}
+constexpr AchievementCondition Level(int cat, int level, const char* key) { return {Kind::Level, level, cat, key}; }
 constexpr AchievementCondition Bonuses(int cat, const char* key) { return {Kind::Bonuses, 0, cat, key}; }
 
 constexpr const char* kOpenClip = "BonusPicFlashParent";
@@ -31,6 +29,7 @@ void Increment(int& value) {
 }
 }  // namespace
 
+// clang-format off
 const std::array<AchievementCondition, RealAhievBtuuons::kRows> RealAhievBtuuons::kConditions{{
     Taps(2000), Taps(3000), Taps(5000), Taps(7500), Taps(10000),
     Level(1, 100, "LvlUp1Cat100"), Level(2, 100, "LvlUp2Cat100"), Level(3, 100, "LvlUp3Cat100"),
@@ -52,6 +51,7 @@ const std::array<AchievementCondition, RealAhievBtuuons::kRows> RealAhievBtuuons
     Bonuses(16, "UpgrCat16Times3"),
     {Kind::AllClaimed, RealAhievBtuuons::kClaimsForAll, 0, nullptr},
 }};
+// clang-format on
 
 void RealAhievBtuuons::Awake() {
     mainScript = ComponentOf<Clicker>(mainclicker);
@@ -110,8 +110,7 @@ void RealAhievBtuuons::OnEnableTwo() {
         if (childText) childText->text = PhraseText(*this, "Locked");
     } else {
         if (childText)
-            childText->text = n == kAllClaimedRow && thisTempAchiev == 0 ? PhraseText(*this, "Show")
-                                                                          : "+ 20% PFT";
+            childText->text = n == kAllClaimedRow && thisTempAchiev == 0 ? PhraseText(*this, "Show") : "+ 20% PFT";
         if (thisButton) thisButton->interactable = true;
     }
     LastAchievButtonUpdate();

@@ -48,7 +48,7 @@ public:
     int thisTempAchiev = 0;
     bool thisTempNeedForAch = false;  // true while the row's condition is not met
     Label* allAchiveTextText = nullptr;
-    Label* childText = nullptr;       // the status label, on the row's first child
+    Label* childText = nullptr;  // the status label, on the row's first child
     Button* thisButton = nullptr;
     std::string defaultPortrait;
     GameObject* child = nullptr;

@@ -17,9 +17,9 @@ class PresentMoneyBonus;
 // A skipped, failed or unready video leaves the code as it was.
 class ADManager : public Component, public AdListener {
 public:
-    std::string gameId;                          // the build's setting
+    std::string gameId;  // the build's setting
     std::string mySurfacingId = "rewardedVideo";
-    bool testMode = false;                       // the build's setting
+    bool testMode = false;  // the build's setting
     GameObject* DonatShopObj = nullptr;
     DonatShop* DonatShopScript = nullptr;
     GameObject* bonesAfkObj = nullptr;

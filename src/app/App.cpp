@@ -32,8 +32,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-const char* kNoDisplay =
-    "purrflux: no display found; run it under Xvfb (xvfb-run -a purrflux) or with --headless";
+const char* kNoDisplay = "purrflux: no display found; run it under Xvfb (xvfb-run -a purrflux) or with --headless";
 
 // Frames of a script: fixed steps, drawn to the window (if any) at about 60 per second.
 class Host : public ScriptHost {
@@ -196,8 +195,8 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
             return OpenUrlWithSystem(url.c_str());
         },
         options.language);
-    s.translations = std::make_unique<TranslationTable>(contentDir + "/lang", dataDir + "/language.txt",
-                                                        s.device->Language());
+    s.translations =
+        std::make_unique<TranslationTable>(contentDir + "/lang", dataDir + "/language.txt", s.device->Language());
     if (options.language) s.translations->SetCurrentLanguage(*options.language);
     s.reminders = std::make_unique<FileNotificationService>(ReminderSchedulePath(dataDir));
     s.cats = std::make_unique<CatCatalog>(LoadCatCatalog(contentDir + "/cats.json"));
@@ -205,8 +204,8 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     if (options.clock) s.gameClock = std::make_unique<GameTimeClock>(*options.clock);
     s.random = std::make_unique<SeededRandom>(options.seed ? *options.seed : std::random_device{}());
     // No ad network is reachable from here: a local stand-in plays the videos.
-    s.ads = std::make_unique<LocalAdService>(
-        LocalAdService::ModeNamed(options.ads).value_or(LocalAdService::Mode::Ready));
+    s.ads =
+        std::make_unique<LocalAdService>(LocalAdService::ModeNamed(options.ads).value_or(LocalAdService::Mode::Ready));
 
     Services services;
     services.clock = s.gameClock ? static_cast<LocalClock*>(s.gameClock.get()) : &s.systemClock;

@@ -63,8 +63,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 v = args[++i];
             }
             // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
-            if (v.rfind("--", 0) == 0)
-                throw CommandLineError(option + " needs a value, not the option " + Quoted(v));
+            if (v.rfind("--", 0) == 0) throw CommandLineError(option + " needs a value, not the option " + Quoted(v));
             return v;
         };
         auto flag = [&] {
@@ -94,7 +93,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (option == "--seed") {
             const std::string v = value();
             std::uint32_t seed = 0;
-            if (!Parse(v, seed)) throw CommandLineError("--seed: " + Quoted(v) + " is not a whole number from 0 to 4294967295");
+            if (!Parse(v, seed))
+                throw CommandLineError("--seed: " + Quoted(v) + " is not a whole number from 0 to 4294967295");
             cl.seed = seed;
         } else if (option == "--frame-time") {
             const std::string v = value();
@@ -106,13 +106,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             const std::string v = value();
             const LanguageInfo* language = FindLanguageIgnoringCase(v);
             if (!language)
-                throw CommandLineError("--lang: unknown language " + Quoted(v) + " (one of " + LanguageNameList() + ")");
+                throw CommandLineError("--lang: unknown language " + Quoted(v) + " (one of " + LanguageNameList() +
+                                       ")");
             cl.language = std::string(language->name);
         } else if (option == "--store") {
             const std::string v = value();
-            if (v == "file") cl.store = SaveStoreKind::File;
-            else if (v == "kv") cl.store = SaveStoreKind::KeyValue;
-            else throw CommandLineError("--store: " + Quoted(v) + " is neither file nor kv");
+            if (v == "file")
+                cl.store = SaveStoreKind::File;
+            else if (v == "kv")
+                cl.store = SaveStoreKind::KeyValue;
+            else
+                throw CommandLineError("--store: " + Quoted(v) + " is neither file nor kv");
         } else if (option == "--ads") {
             const std::string v = value();
             if (v != "ready" && v != "none" && v != "fail" && v != "skip")
@@ -125,8 +129,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             const std::string v = value();
             const auto x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !Parse(v.substr(0, x), w) || !Parse(v.substr(x + 1), h) || w < 16 ||
-                h < 16 || w > 8192 || h > 8192)
+            if (x == std::string::npos || !Parse(v.substr(0, x), w) || !Parse(v.substr(x + 1), h) || w < 16 || h < 16 ||
+                w > 8192 || h > 8192)
                 throw CommandLineError("--size: " + Quoted(v) + " is not WIDTHxHEIGHT in pixels (16 to 8192 each)");
             cl.width = w;
             cl.height = h;
@@ -139,12 +143,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             bool ok = true;
             while (std::getline(in, item, ',')) {
                 double d = 0.0;
-                if (n >= 4 || !Parse(item, d)) ok = false;
-                else parts[n] = static_cast<float>(d);
+                if (n >= 4 || !Parse(item, d))
+                    ok = false;
+                else
+                    parts[n] = static_cast<float>(d);
                 ++n;
             }
-            if (!ok || n != 4 || v.back() == ',' || parts[0] < 0 || parts[1] < 0 || !(parts[2] > 0) ||
-                !(parts[3] > 0))
+            if (!ok || n != 4 || v.back() == ',' || parts[0] < 0 || parts[1] < 0 || !(parts[2] > 0) || !(parts[3] > 0))
                 throw CommandLineError("--safe-area: '" + v +
                                        "' is not X,Y,WIDTH,HEIGHT in screen pixels (from the lower-left "
                                        "corner, width and height above 0)");

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "persistence/SaveStoreKind.h"
 #include "platform/Math.h"
 #include "platform/Services.h"
-#include "persistence/SaveStoreKind.h"
 
 // What the purrflux program was asked to do.
 struct CommandLine {

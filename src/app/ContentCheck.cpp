@@ -57,7 +57,8 @@ void CheckScreenContent(const Scene& scene, const CatCatalog& cats, const Transl
     // English, which every key is written in first, and the language the screen shows now
     // (once its file is there: the languages arrive one by one).
     std::set<std::string> languages{"English"};
-    if (const auto current = table.CurrentLanguage(); current && table.HasLanguage(*current)) languages.insert(*current);
+    if (const auto current = table.CurrentLanguage(); current && table.HasLanguage(*current))
+        languages.insert(*current);
     for (const std::string& language : languages) {
         const std::string file = (std::filesystem::path(contentDirectory) / "lang" / (language + ".json")).string();
         for (const auto& [key, by] : phraseKeys)

@@ -15,12 +15,12 @@ std::string ReminderSchedulePath(const std::string& dataDirectory) {
 std::string ReminderIconPicture(const std::string& iconName) {
     // The small icon is the game's own; each large one shows the cat its reminder speaks of.
     static constexpr std::pair<std::string_view, std::string_view> kIcons[] = {
-        {"icon_0", "big_cat.svg"},         // "we need more Purrflux"
-        {"icon_1", "purrflux_icon.svg"},   // small icon of every reminder
-        {"icon_2", "cat_12_portrait.svg"}, // the angry cat
-        {"icon_3", "cat_13_portrait.svg"}, // the pixel cat
-        {"icon_4", "cat_01_portrait.svg"}, // the domestic cat
-        {"icon_5", "cat_07_portrait.svg"}, // the fluffy one
+        {"icon_0", "big_cat.svg"},          // "we need more Purrflux"
+        {"icon_1", "purrflux_icon.svg"},    // small icon of every reminder
+        {"icon_2", "cat_12_portrait.svg"},  // the angry cat
+        {"icon_3", "cat_13_portrait.svg"},  // the pixel cat
+        {"icon_4", "cat_01_portrait.svg"},  // the domestic cat
+        {"icon_5", "cat_07_portrait.svg"},  // the fluffy one
     };
     for (const auto& [name, picture] : kIcons)
         if (name == iconName) return std::string(picture);

@@ -111,8 +111,9 @@ Script ParseScript(const std::string& text, const std::string& fileName) {
             bool ok = args.size() == 4 || args.size() == 5;
             for (size_t k = 0; ok && k < args.size(); ++k) ok = ParseNumber(args[k], v[k]);
             if (!ok || v[4] <= 0 || v[4] > kMaxDragSeconds)
-                fail("drag needs X1 Y1 X2 Y2 in reference pixels (Y from the bottom) and optionally "
-                     "the seconds it takes, more than 0 and at most 60");
+                fail(
+                    "drag needs X1 Y1 X2 Y2 in reference pixels (Y from the bottom) and optionally "
+                    "the seconds it takes, more than 0 and at most 60");
             c.kind = ScriptCommand::Kind::Drag;
             c.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
             c.endPoint = {static_cast<float>(v[2]), static_cast<float>(v[3])};
@@ -190,23 +191,15 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
                             c.kind == Kind::Scroll || c.kind == Kind::KeyBack))
         throw ScriptError(file, c.line, "the game is paused; no press or key reaches it until resume");
     switch (c.kind) {
-        case Kind::Click:
-            Click(c, file);
-            break;
+        case Kind::Click: Click(c, file); break;
         case Kind::Tap:
             scene_.input().QueuePointer({PointerEvent::Kind::Down, c.point});
             scene_.input().QueuePointer({PointerEvent::Kind::Up, c.point});
             Frames(1);
             break;
-        case Kind::Drag:
-            Drag(c);
-            break;
-        case Kind::Scroll:
-            Scroll(c, file);
-            break;
-        case Kind::Frames:
-            Frames(c.frames);
-            break;
+        case Kind::Drag: Drag(c); break;
+        case Kind::Scroll: Scroll(c, file); break;
+        case Kind::Frames: Frames(c.frames); break;
         case Kind::Wait: {
             // Counted in frames rather than read off the game clock, which stands still
             // while the game is paused: a wait then still ends.
@@ -218,32 +211,26 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
             scene_.input().QueueBackKey();
             Frames(1);
             break;
-        case Kind::Pause:
-            scene_.ReportPause(true);
-            break;
-        case Kind::Resume:
-            scene_.ReportPause(false);
-            break;
-        case Kind::Quit:
-            break;
-        case Kind::Print:
-            Print(c, file);
-            break;
-        case Kind::Shown:
-            Shown(c, file);
-            break;
-        case Kind::Screenshot:
+        case Kind::Pause: scene_.ReportPause(true); break;
+        case Kind::Resume: scene_.ReportPause(false); break;
+        case Kind::Quit: break;
+        case Kind::Print: Print(c, file); break;
+        case Kind::Shown: Shown(c, file); break;
+        case Kind::Screenshot: {
             try {
                 host_.SaveScreenshot(c.argument);
             } catch (const std::exception& e) {
                 throw ScriptError(file, c.line, e.what());
             }
             break;
+        }
     }
 }
 
 void ScriptRunner::Click(const ScriptCommand& c, const std::string& file) {
-    auto fail = [&](const std::string& why) { throw ScriptError(file, c.line, "click " + Excerpt(c.argument) + ": " + why); };
+    auto fail = [&](const std::string& why) {
+        throw ScriptError(file, c.line, "click " + Excerpt(c.argument) + ": " + why);
+    };
     GameObject* object = scene_.Find(c.argument);
     if (!object) {
         fail(scene_.FindAny(c.argument) ? "the object is not active" : "no such object");
@@ -281,7 +268,8 @@ void ScriptRunner::Print(const ScriptCommand& c, const std::string& file) {
 void ScriptRunner::Drag(const ScriptCommand& c) {
     // A press, one move a frame along the line, and a release: the real input path, so a
     // drag over a list scrolls it as a finger would.
-    const std::int64_t steps = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(c.seconds / frameTime_ - 1e-6)));
+    const std::int64_t steps =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(c.seconds / frameTime_ - 1e-6)));
     scene_.input().QueuePointer({PointerEvent::Kind::Down, c.point});
     for (std::int64_t i = 1; i <= steps && !host_.CloseRequested(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
@@ -294,7 +282,9 @@ void ScriptRunner::Drag(const ScriptCommand& c) {
 }
 
 void ScriptRunner::Scroll(const ScriptCommand& c, const std::string& file) {
-    auto fail = [&](const std::string& why) { throw ScriptError(file, c.line, "scroll " + Excerpt(c.argument) + ": " + why); };
+    auto fail = [&](const std::string& why) {
+        throw ScriptError(file, c.line, "scroll " + Excerpt(c.argument) + ": " + why);
+    };
     GameObject* object = scene_.Find(c.argument);
     if (!object) fail(scene_.FindAny(c.argument) ? "the object is not active" : "no such object");
     ScrollView* view = object->GetComponent<ScrollView>();

@@ -18,8 +18,8 @@ struct ScriptCommand {
     Vec2 point{};          // tap and the start of a drag, reference coordinates (y from the bottom)
     Vec2 endPoint{};       // the end of a drag
     std::int64_t frames = 0;
-    double seconds = 0.0;  // wait, drag
-    double position = 0.0; // scroll: 0 bottom .. 1 top
+    double seconds = 0.0;   // wait, drag
+    double position = 0.0;  // scroll: 0 bottom .. 1 top
 };
 
 struct Script {

@@ -21,13 +21,13 @@ class AhievButtons : public Component {
 public:
     // The colour of a bought catnip button and of a claimed achievement row.
     static constexpr Color kPurchasedTint{0.0f, 0.8941177f, 0.9529412f, 1.0f};
-    static constexpr int kRows = 6;      // rows 2 to 7; index 0 is row 2
+    static constexpr int kRows = 6;  // rows 2 to 7; index 0 is row 2
     static constexpr int kRingSize = 7;
 
     NumberFormat nfi;
     GameObject* mainclicker = nullptr;
     Clicker* mainScript = nullptr;
-    GameObject* nameText1 = nullptr;     // row 1 has two authored labels only
+    GameObject* nameText1 = nullptr;  // row 1 has two authored labels only
     GameObject* descriptText1 = nullptr;
 
     // The seven authored references of each row, rows 2 to 7: flash2 ... flash7,
@@ -38,16 +38,16 @@ public:
     std::array<GameObject*, kRows> descriptText{};
     std::array<GameObject*, kRows> descript2Text{};  // the remaining-taps labels
     std::array<GameObject*, kRows> costText{};
-    std::array<GameObject*, kRows> buttText{};       // the buy buttons' captions
+    std::array<GameObject*, kRows> buttText{};  // the buy buttons' captions
 
     double needMoneyForButtonTemp = 0.0;
-    double needMoneyFor2Button = 0.0, needMoneyFor3Button = 0.0, needMoneyFor4Button = 0.0,
-           needMoneyFor5Button = 0.0, needMoneyFor6Button = 0.0, needMoneyFor7Button = 0.0;
+    double needMoneyFor2Button = 0.0, needMoneyFor3Button = 0.0, needMoneyFor4Button = 0.0, needMoneyFor5Button = 0.0,
+           needMoneyFor6Button = 0.0, needMoneyFor7Button = 0.0;
 
     int needTapsTempButt = 0;
     // Taps each row still needs; the starting values are authored, every tap counts them down.
-    int needTapsFor2Button = 0, needTapsFor3Button = 0, needTapsFor4Button = 0,
-        needTapsFor5Button = 0, needTapsFor6Button = 0, needTapsFor7Button = 0;
+    int needTapsFor2Button = 0, needTapsFor3Button = 0, needTapsFor4Button = 0, needTapsFor5Button = 0,
+        needTapsFor6Button = 0, needTapsFor7Button = 0;
 
     // Where each row's popups appear: parentPrefSecondButt ... parentPrefSevenButt.
     std::array<GameObject*, kRows> parentPref{};

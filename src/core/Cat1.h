@@ -7,8 +7,8 @@
 // level, price and bonus factors, and the economy core derives its output.
 class Cat1 : public Component {
 public:
-    std::string nameCat, nameCat1, nameCat2, nameCat3, nameCat4, nameCat5, nameCat6, nameCat7,
-        nameCat8, nameCat9, nameCat10;
+    std::string nameCat, nameCat1, nameCat2, nameCat3, nameCat4, nameCat5, nameCat6, nameCat7, nameCat8, nameCat9,
+        nameCat10;
     int levelCat = 0;
     double dpsCat = 0.0;
     double costCat = 0.0;

@@ -2,8 +2,8 @@
 
 #include <cfloat>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -68,8 +68,7 @@ public:
         const std::string at = where + "." + name;
         if (!v.is_number_integer()) Fail(at, "expected a whole level of 0 or more");
         if (v.is_number_unsigned()) {
-            if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX))
-                Fail(at, "level too large");
+            if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) Fail(at, "level too large");
             return static_cast<int>(v.get<std::uint64_t>());
         }
         const std::int64_t n = v.get<std::int64_t>();
@@ -89,8 +88,7 @@ public:
 
     std::string Text(const json& cat, const std::string& where, const char* name) const {
         const json& v = Field(cat, where, name);
-        if (!v.is_string() || v.get<std::string>().empty())
-            Fail(where + "." + name, "expected a non-empty text");
+        if (!v.is_string() || v.get<std::string>().empty()) Fail(where + "." + name, "expected a non-empty text");
         return v.get<std::string>();
     }
 
@@ -100,8 +98,7 @@ public:
         const std::string at = where + "." + name;
         if (file.find_first_of("/\\") != std::string::npos || file.front() == '.')
             Fail(at, "expected a plain file name in content/pictures");
-        if (file.size() < 5 || file.compare(file.size() - 4, 4, ".svg") != 0)
-            Fail(at, "expected an .svg picture");
+        if (file.size() < 5 || file.compare(file.size() - 4, 4, ".svg") != 0) Fail(at, "expected an .svg picture");
         return file;
     }
 
@@ -110,11 +107,13 @@ private:
 };
 
 const std::set<std::string>& KnownFields() {
+    // clang-format off
     static const std::set<std::string> names{
         "id",           "dpsCat",         "costCat",        "costMultipler",
         "firstBonusCost", "secondBonusCost", "thirdBonusCost", "fourBonusCost",
         "thirdBonusNeed", "fourBonusNeed",  "speedWalkerCat", "sprite",
         "spritePortrait", "CatWalkPic",     "secretPicture"};
+    // clang-format on
     return names;
 }
 
@@ -128,8 +127,7 @@ CatCatalog LoadCatCatalog(const std::string& path) {
     const json& list = doc["cats"];
     if (!list.is_array() || list.size() != 16)
         check.Fail("cats", "expected an array of exactly 16 cats" +
-                               (list.is_array() ? ", found " + std::to_string(list.size())
-                                                : std::string()));
+                               (list.is_array() ? ", found " + std::to_string(list.size()) : std::string()));
 
     CatCatalog cats;
     std::set<std::string> ids;

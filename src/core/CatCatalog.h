@@ -4,9 +4,9 @@
 
 // The authored numbers and pictures of the sixteen cats, read from content/cats.json.
 struct CatEntry {
-    std::string id;            // short name used in picture file names, e.g. "biscuit"
-    double dpsCat = 0.0;       // output per level per second
-    double costCat = 0.0;      // first price
+    std::string id;        // short name used in picture file names, e.g. "biscuit"
+    double dpsCat = 0.0;   // output per level per second
+    double costCat = 0.0;  // first price
     double costMultipler = 1.0;
     double firstBonusCost = 0.0, secondBonusCost = 0.0, thirdBonusCost = 0.0, fourBonusCost = 0.0;
     int thirdBonusNeed = 0;

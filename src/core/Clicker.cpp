@@ -99,8 +99,7 @@ Routine Clicker::DpsPerSec() {
     }
 }
 
-void Clicker::ShowAmount(Label* label, std::string& buffer, const std::string& prefix,
-                         double amount) {
+void Clicker::ShowAmount(Label* label, std::string& buffer, const std::string& prefix, double amount) {
     if (!label) return;
     buffer.assign(prefix);
     nfi.AppendTo(buffer, amount);
@@ -132,9 +131,8 @@ void Clicker::ClickOnButton() {
     // The count stops at the largest int rather than overflowing (only an edited save gets there).
     if (allClicks < std::numeric_limits<int>::max()) allClicks = allClicks + 1;
     if (AhievButtons* ladder = scriptPFCShopPan) {
-        for (int* taps : {&ladder->needTapsFor2Button, &ladder->needTapsFor3Button,
-                          &ladder->needTapsFor4Button, &ladder->needTapsFor5Button,
-                          &ladder->needTapsFor6Button, &ladder->needTapsFor7Button})
+        for (int* taps : {&ladder->needTapsFor2Button, &ladder->needTapsFor3Button, &ladder->needTapsFor4Button,
+                          &ladder->needTapsFor5Button, &ladder->needTapsFor6Button, &ladder->needTapsFor7Button})
             if (*taps > 0) *taps = *taps - 1;
     }
 
@@ -145,8 +143,7 @@ void Clicker::ClickOnButton() {
     const int k = nextPerClickSpawn;
     if (k >= 0 && k < 15) {
         if (GameObject* next = dpsPerClickPref[static_cast<size_t>(k)]) next->SetActive(true);
-        if (GameObject* after = dpsPerClickPref[static_cast<size_t>((k + 1) % 15)])
-            after->SetActive(false);
+        if (GameObject* after = dpsPerClickPref[static_cast<size_t>((k + 1) % 15)]) after->SetActive(false);
     }
     nextPerClickSpawn = k + 1 >= 15 ? 0 : k + 1;
     if (donatShopPanelScript) donatShopPanelScript->TotalTapsUpdate();

@@ -9,12 +9,12 @@
 // Everything that names a language (the translation table, the balance and income
 // prefixes, the device locale, the command line) reads this one table.
 struct LanguageInfo {
-    std::string_view name;        // the translation table's name, also content/lang/<name>.json
-    int cyclePosition;            // 1..10
-    std::string_view deviceCode;  // ISO 639-1 code of the device locale that selects it
-    FontFace face;                // Latin/Cyrillic face or the Chinese/Japanese/Korean one
-    std::string_view moneyPrefix; // before the balance
-    std::string_view dpsPrefix;   // before the income per second
+    std::string_view name;         // the translation table's name, also content/lang/<name>.json
+    int cyclePosition;             // 1..10
+    std::string_view deviceCode;   // ISO 639-1 code of the device locale that selects it
+    FontFace face;                 // Latin/Cyrillic face or the Chinese/Japanese/Korean one
+    std::string_view moneyPrefix;  // before the balance
+    std::string_view dpsPrefix;    // before the income per second
 };
 
 inline constexpr std::array<LanguageInfo, 10> kLanguages{{

@@ -18,8 +18,7 @@ namespace {
 std::string RenameToFreeName(const std::string& from, const std::string& to) {
     for (int n = 1; n <= 1000; ++n) {
         const std::string candidate = n == 1 ? to : to + "-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0)
-            return candidate;
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
         if (errno != EEXIST) return {};
     }
     return {};

@@ -54,8 +54,8 @@ void CopyAchievementFlags(const std::array<int, RealAchievHolder::kAchievements>
 }
 
 int ClampToInt(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -212,8 +212,8 @@ void SaveLoadCommon::CollectRecord() {
         sv.langChangeWas = mainScript->langChangeWas;
     }
 
-    const bool anyCat = std::any_of(allCats.begin(), allCats.end(),
-                                    [](GameObject* o) { return o && o->GetComponent<Cat1>(); });
+    const bool anyCat =
+        std::any_of(allCats.begin(), allCats.end(), [](GameObject* o) { return o && o->GetComponent<Cat1>(); });
     if (anyCat) {
         // Sixteen elements each; a cat missing from the screen keeps its saved element
         // (or the values of an unbought cat when there was none).

@@ -20,9 +20,7 @@ namespace fs = std::filesystem;
 
 // ---- files -------------------------------------------------------------------------------
 
-std::string FileSaveTextStore::Where(const std::string& name) const {
-    return (fs::path(directory_) / name).string();
-}
+std::string FileSaveTextStore::Where(const std::string& name) const { return (fs::path(directory_) / name).string(); }
 
 SaveTextStore::Entry FileSaveTextStore::Read(const std::string& name) {
     const std::string path = Where(name);
@@ -178,8 +176,7 @@ std::string CorruptStamp(const LocalClock* clock) {
         t = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
     }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return buf;
 }
 
@@ -230,8 +227,7 @@ SaveKeeper::Loaded SaveKeeper::Load() {
             report += "; kept it as " + PutAside(name);
         } catch (const std::exception& e) {
             blocked_ = "a refused record could not be moved aside (" + std::string(e.what()) + ")";
-            report += "; could not move it aside (" + std::string(e.what()) +
-                      "), so this run will not save over it";
+            report += "; could not move it aside (" + std::string(e.what()) + "), so this run will not save over it";
         }
     };
     if (main.status != SaveTextStore::Entry::Missing) putAside(main_);

@@ -17,8 +17,8 @@ public:
 
     struct Entry {
         enum Status { Missing, Present, Unreadable, TooLarge } status = Missing;
-        std::string text;    // when Present
-        std::string error;   // when Unreadable
+        std::string text;        // when Present
+        std::string error;       // when Unreadable
         std::uint64_t size = 0;  // when TooLarge: the entry's real size, in bytes (it was not read)
         // When Present, the version of what was read, if the store keeps versions.
         std::optional<std::string> version;

@@ -54,8 +54,10 @@ bool NestsDeeperThan(std::string_view text, int limit) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') {
@@ -120,8 +122,7 @@ std::string Read(const ReadJson& j, std::vector<T>& out) {
     if (j.size() != 0 && j.size() != static_cast<std::size_t>(kSavedCats))
         return "expected " + std::to_string(kSavedCats) + " elements, found " + std::to_string(j.size());
     std::vector<T> values(j.size());
-    if (std::string e = ReadElements<T>(j, j.size(), [&](std::size_t i, T v) { values[i] = v; }); !e.empty())
-        return e;
+    if (std::string e = ReadElements<T>(j, j.size(), [&](std::size_t i, T v) { values[i] = v; }); !e.empty()) return e;
     out = std::move(values);
     return {};
 }
@@ -130,8 +131,7 @@ std::string Read(const ReadJson& j, std::array<int, 5>& out) {
     if (!j.is_array()) return std::string("expected an array, found ") + j.type_name();
     if (j.size() != out.size()) return "expected 5 elements, found " + std::to_string(j.size());
     std::array<int, 5> values{};
-    if (std::string e = ReadElements<int>(j, values.size(), [&](std::size_t i, int v) { values[i] = v; });
-        !e.empty())
+    if (std::string e = ReadElements<int>(j, values.size(), [&](std::size_t i, int v) { values[i] = v; }); !e.empty())
         return e;
     out = values;
     return {};

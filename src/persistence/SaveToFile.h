@@ -48,6 +48,7 @@ struct SaveToFile {
     int needTapsFor5Button = 0;
     int needTapsFor6Button = 0;
     int needTapsFor7Button = 0;
+    // clang-format off
     int getAchiev1 = 1, getAchiev2 = 1, getAchiev3 = 1, getAchiev4 = 1, getAchiev5 = 1,
         getAchiev6 = 1, getAchiev7 = 1, getAchiev8 = 1, getAchiev9 = 1, getAchiev10 = 1,
         getAchiev11 = 1, getAchiev12 = 1, getAchiev13 = 1, getAchiev14 = 1, getAchiev15 = 1,
@@ -58,6 +59,7 @@ struct SaveToFile {
         getAchiev36 = 1, getAchiev37 = 1, getAchiev38 = 1, getAchiev39 = 1, getAchiev40 = 1,
         getAchiev41 = 1, getAchiev42 = 1, getAchiev43 = 1, getAchiev44 = 1, getAchiev45 = 1,
         getAchiev46 = 1;
+    // clang-format on
     std::array<int, 5> date{};  // year, month, day, hour, minute of the save (local time)
     int unlockAllCatCount = 0;
     int unlockAllUpgrCount = 0;
@@ -112,6 +114,7 @@ void ForEachSaveField(Record& r, Visit&& visit) {
     visit("needTapsFor5Button", r.needTapsFor5Button);
     visit("needTapsFor6Button", r.needTapsFor6Button);
     visit("needTapsFor7Button", r.needTapsFor7Button);
+    // clang-format off
     PURRFLUX_SAVE_ACHIEV(1) PURRFLUX_SAVE_ACHIEV(2) PURRFLUX_SAVE_ACHIEV(3)
     PURRFLUX_SAVE_ACHIEV(4) PURRFLUX_SAVE_ACHIEV(5) PURRFLUX_SAVE_ACHIEV(6)
     PURRFLUX_SAVE_ACHIEV(7) PURRFLUX_SAVE_ACHIEV(8) PURRFLUX_SAVE_ACHIEV(9)
@@ -128,6 +131,7 @@ void ForEachSaveField(Record& r, Visit&& visit) {
     PURRFLUX_SAVE_ACHIEV(40) PURRFLUX_SAVE_ACHIEV(41) PURRFLUX_SAVE_ACHIEV(42)
     PURRFLUX_SAVE_ACHIEV(43) PURRFLUX_SAVE_ACHIEV(44) PURRFLUX_SAVE_ACHIEV(45)
     PURRFLUX_SAVE_ACHIEV(46)
+    // clang-format on
     visit("date", r.date);
     visit("unlockAllCatCount", r.unlockAllCatCount);
     visit("unlockAllUpgrCount", r.unlockAllUpgrCount);

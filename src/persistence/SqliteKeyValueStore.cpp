@@ -22,8 +22,8 @@ struct StatementUse {
 }  // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : path_(path) {
-    const int rc = sqlite3_open_v2(path.c_str(), &db_,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close(db_);
@@ -39,9 +39,10 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : path_(path) 
             if (r != SQLITE_OK) Fail("cannot prepare a statement on", r);
         };
         prepare("SELECT value FROM kv WHERE key = ?1", &get_);
-        prepare("INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                &set_);
+        prepare(
+            "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            &set_);
         prepare("DELETE FROM kv WHERE key = ?1", &delete_);
         prepare("SELECT rowid FROM kv WHERE key = ?1", &row_);
     } catch (...) {

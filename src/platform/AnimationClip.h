@@ -14,7 +14,7 @@ enum class TrackProperty {
     Alpha,    // group opacity
     OffsetX,  // extra offset in reference pixels
     OffsetY,
-    Active,   // > 0.5 shown, otherwise hidden (applied only when the value changes)
+    Active,  // > 0.5 shown, otherwise hidden (applied only when the value changes)
 };
 
 struct Track {

@@ -21,9 +21,7 @@ float Track::Evaluate(float t) const {
     return keys.back().value;
 }
 
-void AnimationPlayer::AddClip(std::shared_ptr<const AnimationClip> clip) {
-    clips_[clip->name] = std::move(clip);
-}
+void AnimationPlayer::AddClip(std::shared_ptr<const AnimationClip> clip) { clips_[clip->name] = std::move(clip); }
 
 void AnimationPlayer::Bind(const std::string& operation, std::function<void()> call) {
     operations_[operation] = std::move(call);
@@ -33,14 +31,13 @@ void AnimationPlayer::Validate() const {
     for (const auto& [name, clip] : clips_)
         for (const auto& e : clip->events)
             if (!operations_.count(e.operation))
-                throw std::logic_error("clip \"" + name + "\" on \"" + gameObject().name() +
-                                       "\" calls \"" + e.operation + "\", which is not bound");
+                throw std::logic_error("clip \"" + name + "\" on \"" + gameObject().name() + "\" calls \"" +
+                                       e.operation + "\", which is not bound");
 }
 
 void AnimationPlayer::Play(const std::string& name) {
     auto it = clips_.find(name);
-    if (it == clips_.end())
-        throw std::logic_error("no clip \"" + name + "\" on \"" + gameObject().name() + "\"");
+    if (it == clips_.end()) throw std::logic_error("no clip \"" + name + "\" on \"" + gameObject().name() + "\"");
     current_ = it->second.get();
     time_ = 0.0f;
     freshStart_ = true;
@@ -89,8 +86,7 @@ void AnimationPlayer::FireEvents(float from, float to, bool includeFrom) {
     const AnimationClip* clip = current_;
     std::vector<std::string> due;
     for (const auto& e : clip->events)
-        if ((includeFrom ? e.time >= from : e.time > from) && e.time <= to)
-            due.push_back(e.operation);
+        if ((includeFrom ? e.time >= from : e.time > from) && e.time <= to) due.push_back(e.operation);
     for (const auto& op : due) {
         auto it = operations_.find(op);
         if (it != operations_.end()) it->second();

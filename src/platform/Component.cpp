@@ -14,8 +14,8 @@ void Component::Invoke(std::function<void()> call, double delaySeconds, std::str
     scene().AddTimer(this, std::move(call), delaySeconds, 0.0, std::move(tag));
 }
 
-void Component::InvokeRepeating(std::function<void()> call, double delaySeconds,
-                                double periodSeconds, std::string tag) {
+void Component::InvokeRepeating(std::function<void()> call, double delaySeconds, double periodSeconds,
+                                std::string tag) {
     scene().AddTimer(this, std::move(call), delaySeconds, periodSeconds, std::move(tag));
 }
 

@@ -44,8 +44,7 @@ public:
     void StopAllCoroutines();
     // Delayed and repeating calls on the game clock.
     void Invoke(std::function<void()> call, double delaySeconds, std::string tag = {});
-    void InvokeRepeating(std::function<void()> call, double delaySeconds, double periodSeconds,
-                         std::string tag = {});
+    void InvokeRepeating(std::function<void()> call, double delaySeconds, double periodSeconds, std::string tag = {});
     void CancelInvoke(const std::string& tag = {});
 
     bool awakened() const { return awakened_; }
@@ -57,6 +56,6 @@ private:
     GameObject* owner_ = nullptr;
     bool awakened_ = false;
     bool started_ = false;
-    bool noFrameWork_ = false;   // its Update is the empty one
+    bool noFrameWork_ = false;     // its Update is the empty one
     std::uint32_t treeOrder_ = 0;  // position in drawing order, as of the last tree change
 };

@@ -26,8 +26,8 @@ struct FrameLoopCalls {
 // more (the game asks for 300) never turns the frame loop into a busy loop.
 inline std::chrono::microseconds FrameInterval(int targetFrameRate) {
     constexpr int kMaxFramesPerSecond = 60;
-    const int rate = targetFrameRate > 0 && targetFrameRate < kMaxFramesPerSecond ? targetFrameRate
-                                                                                 : kMaxFramesPerSecond;
+    const int rate =
+        targetFrameRate > 0 && targetFrameRate < kMaxFramesPerSecond ? targetFrameRate : kMaxFramesPerSecond;
     return std::chrono::microseconds(1000000 / rate);
 }
 

@@ -53,8 +53,10 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     if (keepWorldPosition) SetWorldPosition(world);
     const bool nowActive = activeInHierarchy();
     if (wasActive == nowActive) return;
-    if (nowActive) CollectActiveSubtree(woke);
-    else woke.clear();
+    if (nowActive)
+        CollectActiveSubtree(woke);
+    else
+        woke.clear();
     scene_->OnObjectsActivated(woke, nowActive ? std::vector<GameObject*>{} : slept);
 }
 

@@ -25,7 +25,7 @@ public:
     Scene& scene() const { return *scene_; }
 
     LayoutRect rect;
-    float alpha = 1.0f;  // group opacity, multiplied down the tree when drawing
+    float alpha = 1.0f;          // group opacity, multiplied down the tree when drawing
     bool clipsChildren = false;  // children are drawn and hit only inside this rectangle
     // Drawn and pressable beyond the canvas too, out to the screen's edges (the backdrop,
     // the shades behind windows); everything else stops at the canvas edge.

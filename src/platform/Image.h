@@ -8,19 +8,19 @@
 struct Shape {
     enum class Kind { None, RoundedRect, Ellipse };
     Kind kind = Kind::None;
-    float cornerRadius = 0.0f;        // reference pixels
+    float cornerRadius = 0.0f;  // reference pixels
     Color fill{1, 1, 1, 1};
     Color stroke{0, 0, 0, 0};
     float strokeWidth = 0.0f;
-    Color gradientTop{0, 0, 0, 0};    // alpha 0: flat fill
+    Color gradientTop{0, 0, 0, 0};  // alpha 0: flat fill
 };
 
 // A picture (an SVG file of content/pictures) or a generated shape, drawn to the object's
 // rectangle and multiplied by `color`.
 class Image : public Component {
 public:
-    std::string picture;          // file name below content/pictures; empty: no picture
-    Shape shape;                  // used when `picture` is empty
+    std::string picture;  // file name below content/pictures; empty: no picture
+    Shape shape;          // used when `picture` is empty
     Color color{1, 1, 1, 1};
     Rect uvRect{0, 0, 1, 1};      // texture-coordinate rectangle; x/y wrap around
     bool preserveAspect = false;  // fit the picture inside the rectangle, centred

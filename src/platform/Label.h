@@ -17,13 +17,13 @@ public:
     float fontSize = 32.0f;  // reference pixels
     bool bold = false;
     TextAlign align = TextAlign::Center;
-    bool wrap = false;       // wrap words to the rectangle's width
+    bool wrap = false;  // wrap words to the rectangle's width
     // Text too wide for its rectangle is drawn smaller, down to this size; what still does
     // not fit breaks onto more lines at this size (0: it only shrinks, as far as it must).
     float minFontSize = 0.0f;
-    bool shadow = false;     // soft drop shadow, for text over pictures
+    bool shadow = false;  // soft drop shadow, for text over pictures
     Color shadowColor{0, 0, 0, 0.35f};
-    std::string phraseKey;   // empty: the text is set by code
+    std::string phraseKey;  // empty: the text is set by code
 
     void Awake() override;
     // Re-reads the phrase key, if any, from the translation table.

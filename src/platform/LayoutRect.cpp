@@ -6,4 +6,3 @@ ResolvedLayout RootLayout(Vec2 canvas) {
     root.localPivot = root.local.Center();
     return root;
 }
-

@@ -11,9 +11,9 @@ struct LayoutRect {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{100.0f, 100.0f};
     Vec2 localPosition{0.0f, 0.0f};
-    float localZ = 0.0f;             // kept for completeness; drawing order is tree order
-    Vec2 scale{1.0f, 1.0f};          // visual scale around the pivot, inherited by children
-    Vec2 animOffset{0.0f, 0.0f};     // extra offset driven by clips, in reference pixels
+    float localZ = 0.0f;          // kept for completeness; drawing order is tree order
+    Vec2 scale{1.0f, 1.0f};       // visual scale around the pivot, inherited by children
+    Vec2 animOffset{0.0f, 0.0f};  // extra offset driven by clips, in reference pixels
 
     // Convenience builders for authoring.
     static LayoutRect Fill() {
@@ -37,18 +37,15 @@ struct LayoutRect {
 // The result of laying an object out: its rectangle in the layout space shared with its
 // parent, and the affine map (offset + per-axis scale) from that space to the screen.
 struct ResolvedLayout {
-    Rect local;             // unscaled rectangle
-    Vec2 offset{0, 0};      // screen = offset + scale * local
+    Rect local;         // unscaled rectangle
+    Vec2 offset{0, 0};  // screen = offset + scale * local
     Vec2 scale{1, 1};
     Vec2 localPivot{0, 0};  // pivot point in layout space
 
     Rect Screen() const {
-        return {offset.x + scale.x * local.x, offset.y + scale.y * local.y, scale.x * local.w,
-                scale.y * local.h};
+        return {offset.x + scale.x * local.x, offset.y + scale.y * local.y, scale.x * local.w, scale.y * local.h};
     }
-    Vec2 ScreenPivot() const {
-        return {offset.x + scale.x * localPivot.x, offset.y + scale.y * localPivot.y};
-    }
+    Vec2 ScreenPivot() const { return {offset.x + scale.x * localPivot.x, offset.y + scale.y * localPivot.y}; }
 };
 
 // Lays out one child inside its parent's resolved layout. Inline: layouts are worked out

@@ -9,7 +9,11 @@ struct Vec2 {
     Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     Vec2 operator*(float k) const { return {x * k, y * k}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
     bool operator==(const Vec2&) const = default;
 };
 
@@ -20,13 +24,12 @@ struct Color {
     static Color Lerp(const Color& from, const Color& to, float t) {
         if (t < 0.0f) t = 0.0f;
         if (t > 1.0f) t = 1.0f;
-        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-                from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                from.a + (to.a - from.a) * t};
     }
     // 0xRRGGBB with full alpha, for authoring palettes.
     static Color Hex(unsigned rgb, float alpha = 1.0f) {
-        return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f,
-                (rgb & 0xff) / 255.0f, alpha};
+        return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
     }
 };
 
@@ -41,7 +44,7 @@ struct Rect {
 // The canvas the screen is authored on: always 720 units wide, and as tall as the screen's
 // shape makes it, from 1280 (9:16 and wider) to 1800 (a width/height ratio of 0.4).
 inline constexpr float kReferenceWidth = 720.0f;
-inline constexpr float kReferenceHeight = 1280.0f;     // the shortest canvas
+inline constexpr float kReferenceHeight = 1280.0f;  // the shortest canvas
 inline constexpr float kTallestCanvasHeight = 1800.0f;
 // World units (positions moved by speeds in "units per second") are 100 reference pixels.
 inline constexpr float kPixelsPerUnit = 100.0f;

@@ -32,26 +32,19 @@ struct Written {
 
 // C major pentatonic (C D E G A) over | C | Am | F | G | C | Am | F G | C |.
 constexpr Written kMelody[] = {
-    {0, 0.0, 76, 1.0}, {0, 1.0, 79, 0.8}, {0, 2.0, 81, 0.9}, {0, 2.5, 79, 0.7}, {0, 3.0, 76, 0.8},
-    {1, 0.0, 72, 1.0}, {1, 1.0, 76, 0.8}, {1, 2.0, 81, 0.9}, {1, 3.5, 79, 0.7},
-    {2, 0.0, 81, 1.0}, {2, 1.0, 79, 0.8}, {2, 1.5, 81, 0.7}, {2, 2.0, 84, 0.9}, {2, 3.0, 81, 0.8},
-    {3, 0.0, 79, 1.0}, {3, 1.5, 76, 0.7}, {3, 2.0, 74, 0.9},
-    {4, 0.0, 76, 1.0}, {4, 1.0, 79, 0.8}, {4, 2.0, 84, 0.9}, {4, 3.0, 81, 0.8}, {4, 3.5, 79, 0.7},
-    {5, 0.0, 81, 1.0}, {5, 1.5, 79, 0.7}, {5, 2.0, 76, 0.9}, {5, 3.0, 72, 0.8},
-    {6, 0.0, 69, 1.0}, {6, 1.0, 72, 0.8}, {6, 2.0, 74, 0.9}, {6, 3.5, 76, 0.7},
+    {0, 0.0, 76, 1.0}, {0, 1.0, 79, 0.8}, {0, 2.0, 81, 0.9}, {0, 2.5, 79, 0.7}, {0, 3.0, 76, 0.8}, {1, 0.0, 72, 1.0},
+    {1, 1.0, 76, 0.8}, {1, 2.0, 81, 0.9}, {1, 3.5, 79, 0.7}, {2, 0.0, 81, 1.0}, {2, 1.0, 79, 0.8}, {2, 1.5, 81, 0.7},
+    {2, 2.0, 84, 0.9}, {2, 3.0, 81, 0.8}, {3, 0.0, 79, 1.0}, {3, 1.5, 76, 0.7}, {3, 2.0, 74, 0.9}, {4, 0.0, 76, 1.0},
+    {4, 1.0, 79, 0.8}, {4, 2.0, 84, 0.9}, {4, 3.0, 81, 0.8}, {4, 3.5, 79, 0.7}, {5, 0.0, 81, 1.0}, {5, 1.5, 79, 0.7},
+    {5, 2.0, 76, 0.9}, {5, 3.0, 72, 0.8}, {6, 0.0, 69, 1.0}, {6, 1.0, 72, 0.8}, {6, 2.0, 74, 0.9}, {6, 3.5, 76, 0.7},
     {7, 0.0, 72, 1.0}, {7, 2.0, 67, 0.6},
 };
 
 // Root on the first beat, fifth on the third.
 constexpr Written kBass[] = {
-    {0, 0.0, 48, 1.0}, {0, 2.0, 55, 0.7},
-    {1, 0.0, 45, 1.0}, {1, 2.0, 52, 0.7},
-    {2, 0.0, 41, 1.0}, {2, 2.0, 48, 0.7},
-    {3, 0.0, 43, 1.0}, {3, 2.0, 50, 0.7},
-    {4, 0.0, 48, 1.0}, {4, 2.0, 55, 0.7},
-    {5, 0.0, 45, 1.0}, {5, 2.0, 52, 0.7},
-    {6, 0.0, 41, 1.0}, {6, 2.0, 43, 0.9},
-    {7, 0.0, 48, 1.0}, {7, 2.0, 43, 0.6},
+    {0, 0.0, 48, 1.0}, {0, 2.0, 55, 0.7}, {1, 0.0, 45, 1.0}, {1, 2.0, 52, 0.7}, {2, 0.0, 41, 1.0}, {2, 2.0, 48, 0.7},
+    {3, 0.0, 43, 1.0}, {3, 2.0, 50, 0.7}, {4, 0.0, 48, 1.0}, {4, 2.0, 55, 0.7}, {5, 0.0, 45, 1.0}, {5, 2.0, 52, 0.7},
+    {6, 0.0, 41, 1.0}, {6, 2.0, 43, 0.9}, {7, 0.0, 48, 1.0}, {7, 2.0, 43, 0.6},
 };
 
 double MidiToHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
@@ -68,16 +61,14 @@ double Envelope(double t, double attack, double ring, double release) {
 
 double MelodyVoice(double t, double hz) {
     const double w = 2.0 * kPi * hz * t;
-    const double tone = std::exp(-t / 0.75) * std::sin(w) +
-                        0.22 * std::exp(-t / 0.35) * std::sin(2.0 * w) +
+    const double tone = std::exp(-t / 0.75) * std::sin(w) + 0.22 * std::exp(-t / 0.35) * std::sin(2.0 * w) +
                         0.05 * std::exp(-t / 0.08) * std::sin(4.0 * w);
     return tone * Envelope(t, kMelodyAttack, kMelodyRing, kMelodyRelease);
 }
 
 double BassVoice(double t, double hz) {
     const double w = 2.0 * kPi * hz * t;
-    const double tone = std::exp(-t / 1.2) *
-                        (std::sin(w) + 0.3 * std::sin(2.0 * w) + 0.08 * std::sin(3.0 * w));
+    const double tone = std::exp(-t / 1.2) * (std::sin(w) + 0.3 * std::sin(2.0 * w) + 0.08 * std::sin(3.0 * w));
     return tone * Envelope(t, kBassAttack, kBassRing, kBassRelease);
 }
 }  // namespace
@@ -88,13 +79,9 @@ MusicSynth::MusicSynth(int sampleRate) : sampleRate_(sampleRate > 0 ? sampleRate
     melodyRing_ = std::llround(kMelodyRing * sampleRate_);
     bassRing_ = std::llround(kBassRing * sampleRate_);
     echoDelay_ = std::llround(kEchoBeats * framesPerBeat);
-    auto onset = [&](const Written& w) {
-        return std::llround((w.bar * kBeatsPerBar + w.beat) * framesPerBeat);
-    };
-    for (const Written& w : kMelody)
-        notes_.push_back({onset(w), MidiToHz(w.midi), w.gain * kMelodyLevel, false});
-    for (const Written& w : kBass)
-        notes_.push_back({onset(w), MidiToHz(w.midi), w.gain * kBassLevel, true});
+    auto onset = [&](const Written& w) { return std::llround((w.bar * kBeatsPerBar + w.beat) * framesPerBeat); };
+    for (const Written& w : kMelody) notes_.push_back({onset(w), MidiToHz(w.midi), w.gain * kMelodyLevel, false});
+    for (const Written& w : kBass) notes_.push_back({onset(w), MidiToHz(w.midi), w.gain * kBassLevel, true});
 }
 
 void MusicSynth::Seek(std::int64_t frame) {

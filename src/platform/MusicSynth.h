@@ -24,8 +24,8 @@ public:
 
 private:
     struct Note {
-        std::int64_t onset;   // frame within the loop
-        double frequency;     // Hz
+        std::int64_t onset;  // frame within the loop
+        double frequency;    // Hz
         double gain;
         bool bass;
     };

@@ -27,7 +27,7 @@ struct LocalNotification {
     std::string smallIcon;  // names of the application's icons ("icon_1")
     std::string largeIcon;
     LocalDateTime fireTime;
-    int style = 0;  // 0 default, 2 big text
+    int style = 0;                  // 0 default, 2 big text
     int repeatIntervalSeconds = 0;  // 0: fires once
     bool shouldAutoCancel = false;
     bool usesStopwatch = false;

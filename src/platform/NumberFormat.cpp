@@ -234,7 +234,7 @@ void NumberFormat::AppendTo(std::string& out, double value) const {
     // 2. Round to `decimals` places, a half going away from zero. The digits are exact now,
     // so looking at the first dropped digit is enough.
     const int kept = intDigits + decimals;  // digits of sig that stay (may be <= 0 or > 15)
-    DigitBuffer body;  // integer digits then decimals, without separators
+    DigitBuffer body;                       // integer digits then decimals, without separators
     if (kept <= 0) {
         body.assign(static_cast<size_t>(1 + decimals), '0');
         if (kept == 0 && digitAt(0) >= 5) body.back() = '1';

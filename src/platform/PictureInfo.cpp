@@ -101,10 +101,14 @@ std::size_t RootStart(std::string_view head) {
         if (i >= head.size() || head[i] != '<') return std::string_view::npos;
         const std::string_view rest = head.substr(i);
         std::string_view end;
-        if (rest.starts_with("<?")) end = "?>";
-        else if (rest.starts_with("<!--")) end = "-->";
-        else if (rest.starts_with("<!")) end = ">";
-        else return i;
+        if (rest.starts_with("<?"))
+            end = "?>";
+        else if (rest.starts_with("<!--"))
+            end = "-->";
+        else if (rest.starts_with("<!"))
+            end = ">";
+        else
+            return i;
         const std::size_t at = head.find(end, i);
         if (at == std::string_view::npos) return std::string_view::npos;
         i = at + end.size();
@@ -129,7 +133,8 @@ std::string SvgProblem(const std::string& path) {
                           static_cast<ssize_t>(tail.size());
     ::close(fd);
     if (!read) return "missing or unreadable";
-    if (head.find_first_not_of(" \t\r\n") == std::string::npos && tail.find_first_not_of(" \t\r\n") == std::string::npos)
+    if (head.find_first_not_of(" \t\r\n") == std::string::npos &&
+        tail.find_first_not_of(" \t\r\n") == std::string::npos)
         return "empty";
     const std::size_t root = RootStart(head);
     if (root == std::string::npos) return "not an SVG document (no element at its start)";
@@ -140,7 +145,8 @@ std::string SvgProblem(const std::string& path) {
     const std::size_t tagEnd = head.find('>', root);
     if (tagEnd == std::string::npos) return "not an SVG document (its <svg> tag does not end)";
     const auto declared = DeclaredSize(head);
-    if (!declared || !(declared->x > 0) || !(declared->y > 0)) return "declares no size (width and height, or a viewBox)";
+    if (!declared || !(declared->x > 0) || !(declared->y > 0))
+        return "declares no size (width and height, or a viewBox)";
     const std::size_t last = tail.find_last_not_of(" \t\r\n");
     const std::string_view ending = std::string_view(tail).substr(0, last + 1);
     // <svg .../> and nothing after it: an empty picture, but a whole one.

@@ -12,9 +12,7 @@ public:
         double waitSeconds = 0.0;  // the wait requested by the last co_await
         std::exception_ptr error;
 
-        Routine get_return_object() {
-            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
-        }
+        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}

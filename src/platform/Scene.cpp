@@ -38,8 +38,7 @@ const ResolvedLayout& Scene::RootLayoutNow() const {
     return rootLayout_;
 }
 
-Scene::Scene(Services services, ScreenMetrics metrics)
-    : services_(std::move(services)), metrics_(metrics) {
+Scene::Scene(Services services, ScreenMetrics metrics) : services_(std::move(services)), metrics_(metrics) {
     objects_.push_back(std::make_unique<GameObject>(*this, "Screen"));
     root_ = objects_.back().get();
 }
@@ -67,8 +66,7 @@ GameObject& Scene::Create(const std::string& name, GameObject* parent, const Lay
 namespace {
 // Depth first: the first object named parts[i] below `at` under which the rest of the path
 // is found too, so "A/B" reaches a B below any A, not only below the first A.
-GameObject* FindPathFrom(const GameObject& at, const std::vector<std::string>& parts, std::size_t i,
-                         bool activeOnly) {
+GameObject* FindPathFrom(const GameObject& at, const std::vector<std::string>& parts, std::size_t i, bool activeOnly) {
     for (auto* c : at.children()) {
         if (c->destroyed()) continue;
         if (activeOnly && !c->activeSelf()) continue;
@@ -145,8 +143,7 @@ void Scene::Load() {
     if (services_.translations) phraseRevision_ = services_.translations->revision();
 }
 
-void Scene::OnObjectsActivated(const std::vector<GameObject*>& woke,
-                               const std::vector<GameObject*>& slept) {
+void Scene::OnObjectsActivated(const std::vector<GameObject*>& woke, const std::vector<GameObject*>& slept) {
     if (!loaded_) return;
     for (auto* o : slept) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -255,8 +252,14 @@ void Scene::Frame(double dt) {
 namespace {
 bool Overlap(Rect a, Rect b) {
     auto positive = [](Rect& r) {
-        if (r.w < 0) { r.x += r.w; r.w = -r.w; }
-        if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+        if (r.w < 0) {
+            r.x += r.w;
+            r.w = -r.w;
+        }
+        if (r.h < 0) {
+            r.y += r.h;
+            r.h = -r.h;
+        }
     };
     positive(a);
     positive(b);
@@ -322,8 +325,10 @@ void Scene::AddRoutine(Component* owner, Routine routine) {
 void Scene::StopRoutines(Component* owner) {
     for (auto& r : routines_) {
         if (r.owner == owner && r.handle) {
-            if (r.handle == resuming_) resumingStopped_ = true;  // destroyed after its step
-            else r.handle.destroy();
+            if (r.handle == resuming_)
+                resumingStopped_ = true;  // destroyed after its step
+            else
+                r.handle.destroy();
             r.handle = {};
         }
     }
@@ -355,13 +360,12 @@ void Scene::RunRoutines() {
             routines_[i].resumeAt = time_ + h.promise().waitSeconds;
         }
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const ActiveRoutine& r) { return !r.handle; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const ActiveRoutine& r) { return !r.handle; }),
+        routines_.end());
 }
 
-void Scene::AddTimer(Component* owner, std::function<void()> call, double delay, double period,
-                     std::string tag) {
+void Scene::AddTimer(Component* owner, std::function<void()> call, double delay, double period, std::string tag) {
     timers_.push_back({owner, std::move(call), time_ + delay, period, std::move(tag)});
 }
 
@@ -387,8 +391,7 @@ void Scene::RunTimers() {
         }
         call();
     }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [](const Timer& t) { return t.cancelled; }),
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
                   timers_.end());
 }
 
@@ -525,8 +528,7 @@ void Scene::ProcessInput() {
                 dragging_ = false;
                 break;
             case PointerEvent::Kind::Move:
-                if (dragScroll_ && !dragging_ &&
-                    std::fabs(e.position.y - pressPosition_.y) > kDragThreshold) {
+                if (dragScroll_ && !dragging_ && std::fabs(e.position.y - pressPosition_.y) > kDragThreshold) {
                     dragging_ = true;
                     if (pressedButton_) pressedButton_->pressed = false;
                     pressedButton_ = nullptr;
@@ -538,8 +540,7 @@ void Scene::ProcessInput() {
                 Button* pressed = pressedButton_;
                 pressedButton_ = nullptr;
                 if (pressed) pressed->pressed = false;
-                if (pressed && !dragging_ && HitTest(e.position) == pressed &&
-                    IsDrawn(pressed->gameObject()))
+                if (pressed && !dragging_ && HitTest(e.position) == pressed && IsDrawn(pressed->gameObject()))
                     pressed->Click();
                 dragScroll_ = nullptr;
                 dragging_ = false;

@@ -37,8 +37,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     // Authoring. Objects are created active; `parent` nullptr means the screen root.
-    GameObject& Create(const std::string& name, GameObject* parent = nullptr,
-                       const LayoutRect& rect = {});
+    GameObject& Create(const std::string& name, GameObject* parent = nullptr, const LayoutRect& rect = {});
     GameObject& root() { return *root_; }
     const GameObject& root() const { return *root_; }
 
@@ -92,13 +91,11 @@ public:
     // Used by Component.
     void AddRoutine(Component* owner, Routine routine);
     void StopRoutines(Component* owner);
-    void AddTimer(Component* owner, std::function<void()> call, double delay, double period,
-                  std::string tag);
+    void AddTimer(Component* owner, std::function<void()> call, double delay, double period, std::string tag);
     void CancelTimers(Component* owner, const std::string& tag);
 
     // Called by GameObject when activation changes.
-    void OnObjectsActivated(const std::vector<GameObject*>& woke,
-                            const std::vector<GameObject*>& slept);
+    void OnObjectsActivated(const std::vector<GameObject*>& woke, const std::vector<GameObject*>& slept);
     void WakeAddedComponent(Component& c);
     // Called by GameObject when an object moves in the tree or gains a component.
     void StructureChanged() {

@@ -77,6 +77,6 @@ struct Services {
     KeyValueStore* keyValueStore = nullptr;
     AdService* ads = nullptr;  // none: no video is ever ready
     NotificationService* notifications = nullptr;
-    std::string dataDirectory;  // per-user application data directory
+    std::string dataDirectory;     // per-user application data directory
     std::string contentDirectory;  // authored content (cats.json, lang/, pictures/)
 };

@@ -58,7 +58,8 @@ LimitedRead ReadTextFileLimited(const std::string& path, std::size_t maxBytes) {
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0) {
-        if (S_ISDIR(info.st_mode)) result.error = "is a directory, not a file";
+        if (S_ISDIR(info.st_mode))
+            result.error = "is a directory, not a file";
         else if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes)
             result.error = tooLarge() + " (" + std::to_string(info.st_size) + " bytes)";
     }
@@ -98,8 +99,8 @@ std::string WriteTarget(const std::string& path) {
 
 namespace {
 std::string VersionOf(const struct stat& info) {
-    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) +
-           ":" + std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) + ":" +
+           std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
 }
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
@@ -195,9 +196,9 @@ bool LinkAsBackup(const std::string& target, const std::string& backupPath, cons
 // file and making a new one is most of what a save costs on a disk; this way neither
 // happens. False, with nothing changed, when it cannot be taken.
 bool TakeBackupAsTemporary(const std::string& target, const std::string& backupTarget, const std::string& temp) {
-    struct stat backup {}, save {};
-    if (::lstat(backupTarget.c_str(), &backup) != 0 || !S_ISREG(backup.st_mode) || backup.st_nlink != 1)
-        return false;
+    struct stat backup {
+    }, save{};
+    if (::lstat(backupTarget.c_str(), &backup) != 0 || !S_ISREG(backup.st_mode) || backup.st_nlink != 1) return false;
     if (::stat(target.c_str(), &save) != 0 || save.st_ino == backup.st_ino || save.st_dev != backup.st_dev)
         return false;
     if (DirectoryOf(backupTarget).lexically_normal() != DirectoryOf(target).lexically_normal()) return false;

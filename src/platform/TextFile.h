@@ -41,8 +41,7 @@ std::string WriteTextFileAtomically(const std::string& path, const std::string& 
 // there before the new text takes its place, so the old text is kept without being read or
 // written again, and either file always holds a whole text. Where the file system cannot
 // link the two names, the old text is copied. Two flushes when the files share a directory.
-std::string ReplaceTextFileKeepingOld(const std::string& path, const std::string& text,
-                                      const std::string& backupPath);
+std::string ReplaceTextFileKeepingOld(const std::string& path, const std::string& text, const std::string& backupPath);
 
 // Parses an authored JSON file; throws ContentError naming the file and line on any fault.
 nlohmann::json ParseJsonFile(const std::string& path);

@@ -24,8 +24,7 @@ const std::vector<std::string>& TranslationTable::LanguageNames() {
 
 bool TranslationTable::IsKnownLanguage(const std::string& name) { return FindLanguage(name) != nullptr; }
 
-TranslationTable::TranslationTable(const std::string& langDirectory,
-                                   const std::string& settingsFile,
+TranslationTable::TranslationTable(const std::string& langDirectory, const std::string& settingsFile,
                                    const std::string& deviceLanguage)
     : settingsFile_(settingsFile) {
     namespace fs = std::filesystem;
@@ -40,8 +39,7 @@ TranslationTable::TranslationTable(const std::string& langDirectory,
         if (!doc.is_object()) throw ContentError(file.string() + ": expected an object of phrase keys");
         auto& table = phrases_[language];
         for (const auto& [key, value] : doc.items()) {
-            if (!value.is_string())
-                throw ContentError(file.string() + ": phrase " + Quoted(key) + " is not a text");
+            if (!value.is_string()) throw ContentError(file.string() + ": phrase " + Quoted(key) + " is not a text");
             table[key] = value.get<std::string>();
         }
     }

@@ -80,9 +80,7 @@ void Notification::CheckNotificationsStatus(int id, const LocalNotification& new
     NotificationService* notifications = service();
     if (!notifications) return;
     switch (notifications->CheckScheduledNotificationStatus(id)) {
-        case NotificationStatus::Unknown:
-            notifications->SendNotification(newNotification, kChannelId);
-            break;
+        case NotificationStatus::Unknown: notifications->SendNotification(newNotification, kChannelId); break;
         case NotificationStatus::Delivered:
             notifications->CancelNotification(id);
             notifications->SendNotification(newNotification, kChannelId, id);
@@ -90,7 +88,6 @@ void Notification::CheckNotificationsStatus(int id, const LocalNotification& new
         case NotificationStatus::Scheduled:
             notifications->UpdateScheduledNotification(id, newNotification, kChannelId);
             break;
-        default:
-            break;
+        default: break;
     }
 }

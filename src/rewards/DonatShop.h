@@ -43,7 +43,7 @@ public:
     std::int64_t unlockAllUpgr = 0;
     std::string prefix1;
     std::string prefix2, prefix3, prefix4;
-    std::string affix1;  // empty in languages that put nothing after the number
+    std::string affix1;                  // empty in languages that put nothing after the number
     std::string felineGraceButtonText2;  // the offer buttons' caption while no countdown runs
     std::string bonusPotOfPfText;
     Label* totalTapText = nullptr;

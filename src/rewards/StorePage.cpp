@@ -52,8 +52,7 @@ void Open(DeviceInfo* device, std::ostream& errors) {
                << std::endl;
         return;
     }
-    if (!device || !device->OpenUrl(*url))
-        errors << "purrflux: could not open the store page " << *url << std::endl;
+    if (!device || !device->OpenUrl(*url)) errors << "purrflux: could not open the store page " << *url << std::endl;
 }
 
 void Open(DeviceInfo* device) { Open(device, std::cerr); }

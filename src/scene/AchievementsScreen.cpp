@@ -70,17 +70,17 @@ RowParts BuildRow(Scene& scene, GameObject& parent, const LayoutRect& rect, int 
     statusText.color = style::kText;  // set by the rows at every refresh, before it is seen
 
     const float portraitSize = rect.size.y - 24.0f;
-    GameObject& ring = Panel(scene, "AchievPortraitRing", &row,
-                             LayoutRect::At({0.0f, 0.5f}, {14.0f + portraitSize * 0.5f, 0.0f},
-                                            {portraitSize, portraitSize}),
-                             Color::Hex(0xFFE9CC), style::kCardEdge, portraitSize * 0.5f, 3.0f);
+    GameObject& ring =
+        Panel(scene, "AchievPortraitRing", &row,
+              LayoutRect::At({0.0f, 0.5f}, {14.0f + portraitSize * 0.5f, 0.0f}, {portraitSize, portraitSize}),
+              Color::Hex(0xFFE9CC), style::kCardEdge, portraitSize * 0.5f, 3.0f);
     ring.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
-    GameObject& portrait = Picture(scene, "AchievPortrait", &ring,
-                                   LayoutRect::At({0.5f, 0.5f}, {0, 0}, {portraitSize - 8.0f, portraitSize - 8.0f}),
-                                   StartPicture(n));
-    Label& description = Text(scene, "AchievDescription", &row,
-                              Across(portraitSize + 30.0f, rightColumn, 0.0f, rect.size.y - 16.0f), "???", 24.0f,
-                              style::kText, TextAlign::Left, false);
+    GameObject& portrait =
+        Picture(scene, "AchievPortrait", &ring,
+                LayoutRect::At({0.5f, 0.5f}, {0, 0}, {portraitSize - 8.0f, portraitSize - 8.0f}), StartPicture(n));
+    Label& description =
+        Text(scene, "AchievDescription", &row, Across(portraitSize + 30.0f, rightColumn, 0.0f, rect.size.y - 16.0f),
+             "???", 24.0f, style::kText, TextAlign::Left, false);
     description.wrap = true;
     const bool hasCat = RealAhievBtuuons::kConditions[static_cast<size_t>(n - 1)].cat != 0;
     if (!hasCat) description.phraseKey = AuthoredDescriptionKey(n);
@@ -120,7 +120,7 @@ void AchievementsScreen::Author(ScreenBuild& build) {
                           Across(kTopRowHeight + 6.0f, kStatusWidth + 30.0f, -44.0f, counterHeight), "", 24.0f,
                           style::kPriceText, TextAlign::Left, true);
     auto& allButton = top.status->AddComponent<Button>();
-    allButton.interactable = false;  // until the forty-fifth claim
+    allButton.interactable = false;                     // until the forty-fifth claim
     allButton.disabledTint = {0.9f, 0.9f, 0.9f, 1.0f};  // its caption still reads while it waits
     top.status->GetComponent<Image>()->shape.fill = Color::Hex(0xFFD67A);
     RealAhievBtuuons& allRow = AddRowComponent(top, holderObject);
@@ -129,8 +129,7 @@ void AchievementsScreen::Author(ScreenBuild& build) {
     allButton.onClick.push_back([&allRow] { allRow.GetLastAchiev(); });
     refs.rows[RealAhievBtuuons::kAllClaimedRow - 1] = &allRow;
 
-    GameObject& list = scene.Create("AchievementList", body,
-                                    Inset(kHeaderHeight + kTopRowHeight + kGap, 14.0f, 8.0f));
+    GameObject& list = scene.Create("AchievementList", body, Inset(kHeaderHeight + kTopRowHeight + kGap, 14.0f, 8.0f));
     auto& scroll = list.AddComponent<ScrollView>();
     GameObject& content = scene.Create("AchievementListContent", &list, LayoutRect::Fill());
     content.rect.size.y = kGap + 45.0f * (kRowHeight + kGap);
@@ -166,7 +165,8 @@ void AchievementsScreen::Wire(ScreenBuild& build) {
     }
     ButtonShop& menu = *build.menu.menu;
     menu.RealAhievBtuuons46 = refs.rows[RealAhievBtuuons::kAllClaimedRow - 1];
-    for (int n = 1; n <= 45; ++n) menu.AchievButtonsScript[static_cast<size_t>(n - 1)] = refs.rows[static_cast<size_t>(n - 1)];
+    for (int n = 1; n <= 45; ++n)
+        menu.AchievButtonsScript[static_cast<size_t>(n - 1)] = refs.rows[static_cast<size_t>(n - 1)];
     build.persistence.save->realAchievHolderPan = refs.holderObject;
     build.persistence.save->realAchievHolderScript = refs.holder;
 }

@@ -55,23 +55,24 @@ void BuildOverlay(ScreenBuild& build) {
                               LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {kVideoWidth + 24.0f, kVideoHeight + 24.0f}),
                               Color::Hex(0x2A1B12), Color{1, 1, 1, 0.85f}, 26.0f, 5.0f);
     frame.clipsChildren = true;
-    GameObject& video = Picture(scene, "AdVideoPicture", &frame,
-                                LayoutRect::At({0.5f, 0.5f}, {0.0f, 0.0f}, {kVideoWidth, kVideoHeight}), "ad_video.svg");
+    GameObject& video =
+        Picture(scene, "AdVideoPicture", &frame,
+                LayoutRect::At({0.5f, 0.5f}, {0.0f, 0.0f}, {kVideoWidth, kVideoHeight}), "ad_video.svg");
     video.AddComponent<AnimationPlayer>().AddClip(PlayingClip());
     video.AddComponent<PlayClipOnEnable>().clip = "AdVideoPlaying";
 
     Label& kind = Text(scene, "AdVideoKind", &overlay, LayoutRect::At({0.5f, 0.5f}, {0.0f, -170.0f}, {620.0f, 40.0f}),
                        "", 28.0f, style::kTextOnAccent, TextAlign::Center, true);
-    GameObject& bar = Panel(scene, "AdProgress", &overlay,
-                            LayoutRect::At({0.5f, 0.5f}, {0.0f, -226.0f}, {kProgressWidth, 16.0f}),
-                            Color{1, 1, 1, 0.22f}, {0, 0, 0, 0}, 8.0f);
-    GameObject& fill = Panel(scene, "AdProgressFill", &bar,
-                             LayoutRect::At({0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 16.0f}, {0.0f, 0.5f}), style::kAccent,
-                             {0, 0, 0, 0}, 8.0f);
+    GameObject& bar =
+        Panel(scene, "AdProgress", &overlay, LayoutRect::At({0.5f, 0.5f}, {0.0f, -226.0f}, {kProgressWidth, 16.0f}),
+              Color{1, 1, 1, 0.22f}, {0, 0, 0, 0}, 8.0f);
+    GameObject& fill =
+        Panel(scene, "AdProgressFill", &bar, LayoutRect::At({0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 16.0f}, {0.0f, 0.5f}),
+              style::kAccent, {0, 0, 0, 0}, 8.0f);
     Label& countdown = Text(scene, "AdCountdown", &overlay,
                             LayoutRect::At({0.5f, 0.5f}, {0.0f, -272.0f}, {620.0f, 40.0f}), "", 28.0f, kSoftWhite);
-    Button& skip = TextButton(scene, "AdSkip", &overlay, FromBottom(170.0f, {260.0f, 84.0f}), "",
-                              Color{1, 1, 1, 0.16f}, style::kTextOnAccent, 32.0f);
+    Button& skip = TextButton(scene, "AdSkip", &overlay, FromBottom(170.0f, {260.0f, 84.0f}), "", Color{1, 1, 1, 0.16f},
+                              style::kTextOnAccent, 32.0f);
     skip.gameObject().GetComponent<Image>()->shape.stroke = Color{1, 1, 1, 0.75f};
     skip.gameObject().GetComponent<Image>()->shape.strokeWidth = 3.0f;
     skip.gameObject().FindDescendant("AdSkipCaption")->GetComponent<Label>()->phraseKey = "AdVideoSkip";
@@ -91,9 +92,9 @@ void BuildOverlay(ScreenBuild& build) {
 // A developer's card showing a number; nothing a player can reach opens it.
 void BuildDiagnosticCard(ScreenBuild& build) {
     Scene& scene = build.scene;
-    GameObject& card = Panel(scene, "TestAdsCard", build.layers.overlay,
-                             LayoutRect::At({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 120.0f}), style::kPanel,
-                             style::kPanelEdge, 24.0f, 4.0f);
+    GameObject& card =
+        Panel(scene, "TestAdsCard", build.layers.overlay, LayoutRect::At({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 120.0f}),
+              style::kPanel, style::kPanelEdge, 24.0f, 4.0f);
     auto& diagnostic = card.AddComponent<_TestADSScr>();
     diagnostic.text = &Text(scene, "TestAdsText", &card, LayoutRect::Fill(), "", 30.0f, style::kText);
     diagnostic.index = 0;

@@ -5,8 +5,8 @@
 
 namespace authoring {
 
-GameObject& Picture(Scene& scene, const std::string& name, GameObject* parent,
-                    const LayoutRect& rect, const std::string& picture) {
+GameObject& Picture(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                    const std::string& picture) {
     GameObject& o = scene.Create(name, parent, rect);
     auto& image = o.AddComponent<Image>();
     image.picture = picture;
@@ -14,8 +14,8 @@ GameObject& Picture(Scene& scene, const std::string& name, GameObject* parent,
     return o;
 }
 
-GameObject& Panel(Scene& scene, const std::string& name, GameObject* parent,
-                  const LayoutRect& rect, Color fill, Color edge, float corner, float edgeWidth) {
+GameObject& Panel(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect, Color fill,
+                  Color edge, float corner, float edgeWidth) {
     GameObject& o = scene.Create(name, parent, rect);
     auto& image = o.AddComponent<Image>();
     image.shape.kind = Shape::Kind::RoundedRect;
@@ -26,8 +26,8 @@ GameObject& Panel(Scene& scene, const std::string& name, GameObject* parent,
     return o;
 }
 
-Label& Text(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
-            const std::string& text, float size, Color color, TextAlign align, bool bold) {
+Label& Text(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect, const std::string& text,
+            float size, Color color, TextAlign align, bool bold) {
     GameObject& o = scene.Create(name, parent, rect);
     auto& label = o.AddComponent<Label>();
     label.text = text;
@@ -38,18 +38,16 @@ Label& Text(Scene& scene, const std::string& name, GameObject* parent, const Lay
     return label;
 }
 
-Button& TextButton(Scene& scene, const std::string& name, GameObject* parent,
-                   const LayoutRect& rect, const std::string& caption, Color fill,
-                   Color textColor, float textSize) {
+Button& TextButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                   const std::string& caption, Color fill, Color textColor, float textSize) {
     GameObject& o = Panel(scene, name, parent, rect, fill, {0, 0, 0, 0}, rect.size.y * 0.5f);
     auto& button = o.AddComponent<Button>();
-    Text(scene, name + "Caption", &o, LayoutRect::Fill(), caption, textSize, textColor,
-         TextAlign::Center, true);
+    Text(scene, name + "Caption", &o, LayoutRect::Fill(), caption, textSize, textColor, TextAlign::Center, true);
     return button;
 }
 
-Button& PictureButton(Scene& scene, const std::string& name, GameObject* parent,
-                      const LayoutRect& rect, const std::string& picture) {
+Button& PictureButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                      const std::string& picture) {
     GameObject& o = Picture(scene, name, parent, rect, picture);
     return o.AddComponent<Button>();
 }
@@ -114,7 +112,8 @@ GameObject& Flash(Scene& scene, const std::string& name, GameObject* parent, flo
 WindowCard AddWindowCard(Scene& scene, GameObject& window, const WindowCardLayout& layout) {
     WindowCard out;
     if (!layout.shadeName.empty()) Shade(scene, layout.shadeName, &window);
-    GameObject& card = Panel(scene, layout.cardName, &window, layout.cardRect, style::kPanel, layout.cardEdge, 36.0f, 5.0f);
+    GameObject& card =
+        Panel(scene, layout.cardName, &window, layout.cardRect, style::kPanel, layout.cardEdge, 36.0f, 5.0f);
     if (layout.cardBlocksPointer) card.GetComponent<Image>()->blocksPointer = true;
     out.card = &card;
     out.title = &Text(scene, layout.titleName, &card, layout.titleRect, "", layout.titleSize, style::kText,

@@ -13,28 +13,26 @@
 namespace authoring {
 
 // An object with a picture file (below content/pictures).
-GameObject& Picture(Scene& scene, const std::string& name, GameObject* parent,
-                    const LayoutRect& rect, const std::string& picture);
+GameObject& Picture(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                    const std::string& picture);
 
 // A rounded panel drawn as a generated shape.
-GameObject& Panel(Scene& scene, const std::string& name, GameObject* parent,
-                  const LayoutRect& rect, Color fill, Color edge = {0, 0, 0, 0},
-                  float corner = style::kCorner, float edgeWidth = 4.0f);
+GameObject& Panel(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect, Color fill,
+                  Color edge = {0, 0, 0, 0}, float corner = style::kCorner, float edgeWidth = 4.0f);
 
 // A label filling its rectangle.
-Label& Text(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
-            const std::string& text, float size = style::kBodySize, Color color = style::kText,
-            TextAlign align = TextAlign::Center, bool bold = false);
+Label& Text(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect, const std::string& text,
+            float size = style::kBodySize, Color color = style::kText, TextAlign align = TextAlign::Center,
+            bool bold = false);
 
 // A rounded button with a caption; returns the Button (its object has the name given).
-Button& TextButton(Scene& scene, const std::string& name, GameObject* parent,
-                   const LayoutRect& rect, const std::string& caption,
-                   Color fill = style::kAccent, Color textColor = style::kTextOnAccent,
+Button& TextButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                   const std::string& caption, Color fill = style::kAccent, Color textColor = style::kTextOnAccent,
                    float textSize = style::kBodySize);
 
 // A button drawn as a picture.
-Button& PictureButton(Scene& scene, const std::string& name, GameObject* parent,
-                      const LayoutRect& rect, const std::string& picture);
+Button& PictureButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                      const std::string& picture);
 
 // A label showing a phrase key (re-read when the language changes).
 Label& PhraseLabel(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,

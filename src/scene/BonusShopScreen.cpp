@@ -32,8 +32,8 @@ const Color kBusyFill = Color::Hex(0x86664B);  // white countdowns read on it at
 const Color kBarBack = Color::Hex(0xF6E3C8);
 
 struct OfferLayout {
-    const char* name;      // the button: "BoostOfferButton", "PotOfferButton"
-    const char* prefix;    // its parts: "BoostOffer...", "PotOffer..."
+    const char* name;    // the button: "BoostOfferButton", "PotOfferButton"
+    const char* prefix;  // its parts: "BoostOffer...", "PotOffer..."
     const char* picture;
     const char* titleKey;
     const char* textKey;
@@ -72,8 +72,8 @@ Offer BuildOffer(Scene& scene, GameObject* content, const OfferLayout& layout) {
     Picture(scene, prefix + "WatchIcon", &invite, LayoutRect::At({0.0f, 0.5f}, {32.0f, 0.0f}, {44.0f, 44.0f}),
             "video_icon.svg");
     Label& watch = PhraseLabel(scene, prefix + "WatchCaption", &invite,
-                               LayoutRect::At({0.0f, 0.5f}, {62.0f, 0.0f}, {166.0f, 44.0f}, {0.0f, 0.5f}),
-                               "OfferWatch", 24.0f, style::kTextOnAccent, true);
+                               LayoutRect::At({0.0f, 0.5f}, {62.0f, 0.0f}, {166.0f, 44.0f}, {0.0f, 0.5f}), "OfferWatch",
+                               24.0f, style::kTextOnAccent, true);
     watch.align = TextAlign::Left;
 
     GameObject& busy = Panel(scene, prefix + "Busy", &card, pill, kBusyFill, {0, 0, 0, 0}, 30.0f);
@@ -102,9 +102,9 @@ Label& BuildStatRow(Scene& scene, GameObject& card, const std::string& name, con
         GameObject& back = Panel(scene, bar, &card,
                                  LayoutRect::At({0.0f, 1.0f}, {92.0f, top - 42.0f}, {kBarWidth, 14.0f}, {0.0f, 1.0f}),
                                  kBarBack, {0, 0, 0, 0}, 7.0f);
-        GameObject& fill = Panel(scene, bar + "Fill", &back,
-                                 LayoutRect::At({0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 14.0f}, {0.0f, 0.5f}),
-                                 style::kTeal, {0, 0, 0, 0}, 7.0f);
+        GameObject& fill =
+            Panel(scene, bar + "Fill", &back, LayoutRect::At({0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 14.0f}, {0.0f, 0.5f}),
+                  style::kTeal, {0, 0, 0, 0}, 7.0f);
         fill.alpha = 0.0f;  // empty until the first refresh
         auto& share = back.AddComponent<ShareBar>();
         share.percent = percent;
@@ -122,16 +122,17 @@ void BuildPanelContent(ScreenBuild& build) {
     GameObject& content = scene.Create("BonusShop", body, LayoutRect::Fill());
     auto& shop = content.AddComponent<DonatShop>();
 
-    const Offer boost = BuildOffer(scene, &content, {"BoostOfferButton", "BoostOffer", "boost.svg", "BoostOfferTitle",
-                                                     "BoostOfferText", -96.0f});
-    const Offer pot = BuildOffer(scene, &content, {"PotOfferButton", "PotOffer", "pot.svg", "PotOfferTitle",
-                                                   "PotOfferText", -96.0f - kOfferHeight - 14.0f});
+    const Offer boost = BuildOffer(
+        scene, &content, {"BoostOfferButton", "BoostOffer", "boost.svg", "BoostOfferTitle", "BoostOfferText", -96.0f});
+    const Offer pot = BuildOffer(
+        scene, &content,
+        {"PotOfferButton", "PotOffer", "pot.svg", "PotOfferTitle", "PotOfferText", -96.0f - kOfferHeight - 14.0f});
     boost.button->onClick.push_back([&shop] { shop.ClickOnFelineGrace(); });
     pot.button->onClick.push_back([&shop] { shop.ClickOnPotPF(); });
 
-    GameObject& stats = Panel(scene, "BonusStats", &content,
-                              FromTop(-96.0f - 2.0f * (kOfferHeight + 14.0f), {kContentWidth, 350.0f}), style::kCard,
-                              style::kCardEdge, 30.0f, 3.0f);
+    GameObject& stats =
+        Panel(scene, "BonusStats", &content, FromTop(-96.0f - 2.0f * (kOfferHeight + 14.0f), {kContentWidth, 350.0f}),
+              style::kCard, style::kCardEdge, 30.0f, 3.0f);
     // On tall screens the panel's card ends a little below the statistics.
     auto& hug = body->parent()->AddComponent<CardHugsContent>();
     hug.content = &stats;
@@ -166,8 +167,8 @@ void BuildPotWindow(ScreenBuild& build) {
     auto& closer = w.window->AddComponent<BonusPFClose>();
     closer.bonusGetPotPF = w.window;
     w.player->Bind("PotOfPFClose2", [&closer] { closer.PotOfPFClose2(); });
-    Label& amount = Text(scene, "PotAmount", w.card, FromTop(-400.0f, {520.0f, 96.0f}), "", 32.0f,
-                         style::kPriceText, TextAlign::Center, true);
+    Label& amount = Text(scene, "PotAmount", w.card, FromTop(-400.0f, {520.0f, 96.0f}), "", 32.0f, style::kPriceText,
+                         TextAlign::Center, true);
     // Shrinks for a long amount, then breaks at a space, never inside the number.
     amount.minFontSize = style::kSmallestAmountSize;
     Button& take = PhraseButton(scene, "PotTakeButton", w.card, FromBottom(34.0f, {360.0f, 96.0f}), "PotTake");
@@ -180,9 +181,9 @@ void BuildPotWindow(ScreenBuild& build) {
 void BuildAdNotReadyWindow(ScreenBuild& build) {
     Scene& scene = build.scene;
     DonatShop& shop = *build.bonusShop.shop;
-    const RewardWindow w =
-        BuildRewardWindow(build, build.layers.overlay,
-                          {"AdNotReadyWindow", "AdNotReadyTitle", "ad_not_ready.svg", {600.0f, 600.0f}, {300.0f, 260.0f}});
+    const RewardWindow w = BuildRewardWindow(
+        build, build.layers.overlay,
+        {"AdNotReadyWindow", "AdNotReadyTitle", "ad_not_ready.svg", {600.0f, 600.0f}, {300.0f, 260.0f}});
     auto& closer = w.window->AddComponent<BonusPFClose>();
     closer.bonusGetPotPF = w.window;
     w.player->Bind("PotOfPFClose2", [&closer] { closer.PotOfPFClose2(); });

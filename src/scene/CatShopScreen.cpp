@@ -53,10 +53,9 @@ constexpr float kBonusWindowCloseSeconds = 0.2f;
 void AddCatWindowClips(AnimationPlayer& catWindow) {
     static const auto open = clips::Clip("OpenShop", 0.25f, clips::PopIn("", 0.85f, 0.25f), {{0.0f, "GetCatsValue"}});
     // Rows refresh as the window leaves, so the list shows what was just bought.
-    static const auto close = clips::Clip("CloseShop", kCatWindowCloseSeconds,
-                                   clips::FadeOut("", 0.9f, kCatWindowCloseSeconds),
-                                   {{0.0f, "OnClickUpdate"},
-                                    {kCatWindowCloseSeconds, "SetActiveMenuFalse"}});
+    static const auto close =
+        clips::Clip("CloseShop", kCatWindowCloseSeconds, clips::FadeOut("", 0.9f, kCatWindowCloseSeconds),
+                    {{0.0f, "OnClickUpdate"}, {kCatWindowCloseSeconds, "SetActiveMenuFalse"}});
     // Played here by the bonus window's close control; it also holds the cat window itself
     // at rest in case it cut the cat window's opening short.
     static const auto closeBonus = [] {
@@ -64,7 +63,7 @@ void AddCatWindowClips(AnimationPlayer& catWindow) {
         tracks.push_back(clips::Keys("", TrackProperty::Alpha, {{0.0f, 1.0f}}));
         tracks.push_back(clips::Keys("", TrackProperty::Scale, {{0.0f, 1.0f}}));
         return clips::Clip("CloseBonusShop", kBonusWindowCloseSeconds, std::move(tracks),
-                    {{kBonusWindowCloseSeconds, "HideBonusWindow"}});
+                           {{kBonusWindowCloseSeconds, "HideBonusWindow"}});
     }();
     catWindow.AddClip(open);
     catWindow.AddClip(close);
@@ -72,11 +71,11 @@ void AddCatWindowClips(AnimationPlayer& catWindow) {
 }
 
 void AddBonusWindowClips(AnimationPlayer& bonusWindow) {
-    static const auto open = clips::Clip("OpenBonusPan", 0.22f, clips::PopIn("", 0.88f, 0.22f),
-                                  {{0.0f, "GetBonusValueFromCats"}});
-    static const auto close = clips::Clip("CloseBonusShop", kBonusWindowCloseSeconds,
-                                   clips::FadeOut("", 0.92f, kBonusWindowCloseSeconds),
-                                   {{kBonusWindowCloseSeconds, "HideBonusWindow"}});
+    static const auto open =
+        clips::Clip("OpenBonusPan", 0.22f, clips::PopIn("", 0.88f, 0.22f), {{0.0f, "GetBonusValueFromCats"}});
+    static const auto close =
+        clips::Clip("CloseBonusShop", kBonusWindowCloseSeconds, clips::FadeOut("", 0.92f, kBonusWindowCloseSeconds),
+                    {{kBonusWindowCloseSeconds, "HideBonusWindow"}});
     bonusWindow.AddClip(open);
     bonusWindow.AddClip(close);
 }
@@ -88,9 +87,9 @@ void BuildShopList(ScreenBuild& build) {
     Scene& scene = build.scene;
     GameObject* body = build.menu.panelBodies[0];
     GameObject* card = body->parent();
-    GameObject& area = scene.Create("ShopListArea", body,
-                                    LayoutRect::At({0.5f, 1.0f}, {0.0f, -(kListTop + kListFitLift)}, {704.0f, 0.0f},
-                                                   {0.5f, 1.0f}));
+    GameObject& area =
+        scene.Create("ShopListArea", body,
+                     LayoutRect::At({0.5f, 1.0f}, {0.0f, -(kListTop + kListFitLift)}, {704.0f, 0.0f}, {0.5f, 1.0f}));
     GameObject& list = scene.Create("ShopList", &area,
                                     LayoutRect::At({0.5f, 1.0f}, {0.0f, kListFitLift}, {698.0f, 785.0f}, {0.5f, 1.0f}));
     auto& scroll = list.AddComponent<ScrollView>();
@@ -102,38 +101,37 @@ void BuildShopList(ScreenBuild& build) {
     auto& unlocker = list.AddComponent<ShopPanelButtonsActive>();
     for (int i = 0; i < 16; ++i) {
         const std::string name = std::to_string(i);
-        GameObject& row = Panel(scene, name, &content,
-                                FromTop(-kRowGap - static_cast<float>(i) * (kRowHeight + kRowGap),
-                                        {666.0f, kRowHeight}),
-                                style::kCard, style::kCardEdge, 26.0f, 3.0f);
+        GameObject& row =
+            Panel(scene, name, &content,
+                  FromTop(-kRowGap - static_cast<float>(i) * (kRowHeight + kRowGap), {666.0f, kRowHeight}),
+                  style::kCard, style::kCardEdge, 26.0f, 3.0f);
         auto& button = row.AddComponent<Button>();
         button.interactable = i == 0;  // each further row opens once the cat before it is bought
         button.disabledTint = {0.86f, 0.83f, 0.8f, 1.0f};
 
-        GameObject& ring = Panel(scene, "PortraitRing" + name, &row,
-                                 LayoutRect::At({0.0f, 0.5f}, {82.0f, 0.0f}, {124.0f, 124.0f}),
-                                 Color::Hex(0xFFE9CC), style::kCardEdge, 62.0f, 3.0f);
+        GameObject& ring =
+            Panel(scene, "PortraitRing" + name, &row, LayoutRect::At({0.0f, 0.5f}, {82.0f, 0.0f}, {124.0f, 124.0f}),
+                  Color::Hex(0xFFE9CC), style::kCardEdge, 62.0f, 3.0f);
         ring.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
-        GameObject& portrait = Picture(scene, "Portrait" + name, &ring,
-                                       LayoutRect::At({0.5f, 0.5f}, {0, 0}, {112.0f, 112.0f}),
-                                       "portrait_placeholder.svg");
+        GameObject& portrait =
+            Picture(scene, "Portrait" + name, &ring, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {112.0f, 112.0f}),
+                    "portrait_placeholder.svg");
         // Name and level share the first line; the output has the whole second line, room
         // for the largest amount at a readable size.
         Label& catName = Text(scene, "Name" + name, &row,
-                              LayoutRect::At({0.0f, 0.5f}, {166.0f, 30.0f}, {312.0f, 50.0f}, {0.0f, 0.5f}),
-                              "???", 34.0f, style::kText, TextAlign::Left, true);
+                              LayoutRect::At({0.0f, 0.5f}, {166.0f, 30.0f}, {312.0f, 50.0f}, {0.0f, 0.5f}), "???",
+                              34.0f, style::kText, TextAlign::Left, true);
         Label& level = Text(scene, "Level" + name, &row,
-                            LayoutRect::At({1.0f, 0.5f}, {-22.0f, 30.0f}, {160.0f, 40.0f}, {1.0f, 0.5f}),
-                            "", style::kSmallSize + 2.0f, style::kTextSoft, TextAlign::Right);
+                            LayoutRect::At({1.0f, 0.5f}, {-22.0f, 30.0f}, {160.0f, 40.0f}, {1.0f, 0.5f}), "",
+                            style::kSmallSize + 2.0f, style::kTextSoft, TextAlign::Right);
         Label& output = Text(scene, "Output" + name, &row,
-                             LayoutRect::At({0.0f, 0.5f}, {166.0f, -30.0f}, {478.0f, 50.0f}, {0.0f, 0.5f}),
-                             "???", 28.0f, style::kTealText, TextAlign::Left, true);
+                             LayoutRect::At({0.0f, 0.5f}, {166.0f, -30.0f}, {478.0f, 50.0f}, {0.0f, 0.5f}), "???",
+                             28.0f, style::kTealText, TextAlign::Left, true);
         output.minFontSize = style::kSmallestAmountSize;
 
         auto& rowView = row.AddComponent<ShopButtons>();
         rowView.sprite = "portrait_placeholder.svg";
-        rowView.allElementButton = {&portrait, &catName.gameObject(), &level.gameObject(),
-                                    &output.gameObject()};
+        rowView.allElementButton = {&portrait, &catName.gameObject(), &level.gameObject(), &output.gameObject()};
         auto& press = row.AddComponent<ButtShop2>();
         button.onClick.push_back([&press] { press.OnClick(); });
 
@@ -143,8 +141,7 @@ void BuildShopList(ScreenBuild& build) {
     }
     unlocker.allButtonsShop = refs.rowButtons;
 
-    GameObject& arrow = Picture(scene, "ShopArrow", card, FromBottom(10.0f, {56.0f, 56.0f}),
-                                "arrow_down.svg");
+    GameObject& arrow = Picture(scene, "ShopArrow", card, FromBottom(10.0f, {56.0f, 56.0f}), "arrow_down.svg");
     // On tall screens the fitted list is shorter than the panel: the card ends below it.
     auto& hug = card->AddComponent<CardHugsContent>();
     hug.content = &list;
@@ -191,14 +188,13 @@ void BuildBonusWindow(ScreenBuild& build, GameObject& catWindow) {
     GameObject& image = *windowCard.picture;
     GameObject& flash = *windowCard.flash;
     windowCard.close->onClick.push_back([&shop] { shop.CloseBonusPanel(); });
-    Label& description = Text(scene, "BonusDescription", &card, FromTop(-432.0f, {560.0f, 130.0f}), "",
-                              28.0f, style::kTextSoft);
+    Label& description =
+        Text(scene, "BonusDescription", &card, FromTop(-432.0f, {560.0f, 130.0f}), "", 28.0f, style::kTextSoft);
     description.wrap = true;
-    Label& price = Text(scene, "BonusPrice", &card, FromBottom(185.0f, {560.0f, 44.0f}), "", 32.0f,
-                        style::kPriceText, TextAlign::Center, true);
+    Label& price = Text(scene, "BonusPrice", &card, FromBottom(185.0f, {560.0f, 44.0f}), "", 32.0f, style::kPriceText,
+                        TextAlign::Center, true);
     price.minFontSize = style::kSmallestAmountSize;
-    Button& buy = PhraseButton(scene, "BuyBonusButton", &card, FromBottom(25.0f, {380.0f, 96.0f}),
-                               "ShopBuyButton");
+    Button& buy = PhraseButton(scene, "BuyBonusButton", &card, FromBottom(25.0f, {380.0f, 96.0f}), "ShopBuyButton");
     buy.onClick.push_back([&shop] { shop.BuyBonus(); });
 
     shop.newPanel = &window;
@@ -217,8 +213,8 @@ void BuildBonusWindow(ScreenBuild& build, GameObject& catWindow) {
 void BuildCatWindow(ScreenBuild& build) {
     CatShopRefs& refs = build.catShop;
     Scene& scene = build.scene;
-    GameObject& window = scene.Create("CatWindow", build.layers.windows,
-                                      LayoutRect::At({0.5f, 0.5f}, {0.0f, 35.0f}, {698.0f, 950.0f}));
+    GameObject& window =
+        scene.Create("CatWindow", build.layers.windows, LayoutRect::At({0.5f, 0.5f}, {0.0f, 35.0f}, {698.0f, 950.0f}));
     auto& shop = window.AddComponent<ShopPanel>();
     refs.shopPanel = &shop;
     auto& player = window.AddComponent<AnimationPlayer>();
@@ -252,16 +248,15 @@ void BuildCatWindow(ScreenBuild& build) {
 
     GameObject& stats = Panel(scene, "CatStats", &card, FromTop(-440.0f, {600.0f, 150.0f}), style::kCard,
                               style::kCardEdge, 24.0f, 3.0f);
-    Label& level = Text(scene, "CatLevel", &stats, FromTop(-10.0f, {560.0f, 40.0f}), "", 30.0f,
-                        style::kTextSoft);
-    Label& output = Text(scene, "CatOutput", &stats, FromTop(-54.0f, {560.0f, 44.0f}), "", 32.0f,
-                         style::kTealText, TextAlign::Center, true);
-    Label& price = Text(scene, "CatPrice", &stats, FromTop(-100.0f, {560.0f, 44.0f}), "", 32.0f,
-                        style::kPriceText, TextAlign::Center, true);
+    Label& level = Text(scene, "CatLevel", &stats, FromTop(-10.0f, {560.0f, 40.0f}), "", 30.0f, style::kTextSoft);
+    Label& output = Text(scene, "CatOutput", &stats, FromTop(-54.0f, {560.0f, 44.0f}), "", 32.0f, style::kTealText,
+                         TextAlign::Center, true);
+    Label& price = Text(scene, "CatPrice", &stats, FromTop(-100.0f, {560.0f, 44.0f}), "", 32.0f, style::kPriceText,
+                        TextAlign::Center, true);
     output.minFontSize = price.minFontSize = style::kSmallestAmountSize;
 
     PhraseLabel(scene, "CatUpgradesTitle", &card, FromTop(-600.0f, {600.0f, 36.0f}), "ShopUpgrades",
-               style::kSmallSize + 2.0f, style::kTextSoft, true);
+                style::kSmallSize + 2.0f, style::kTextSoft, true);
     std::array<GameObject*, 4> bonusButtons{};
     std::array<BonusShopOpen*, 4> bonusOpeners{};
     for (int k = 0; k < 4; ++k) {
@@ -317,7 +312,7 @@ void BuildPopups(ScreenBuild& build) {
         for (int kind = 0; kind < 2; ++kind) {
             const std::string name = (kind == 0 ? "BoughtPopup" : "NotEnoughPopup") + std::to_string(k + 1);
             Label& label = PhraseLabel(scene, name, &anchor, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {600.0f, 48.0f}),
-                                      kind == 0 ? "ShopBought" : "ShopNotEnough", 34.0f, style::kText, true);
+                                       kind == 0 ? "ShopBought" : "ShopNotEnough", 34.0f, style::kText, true);
             label.gameObject().AddComponent<NotEnoughMoneyToBuy>();
             (kind == 0 ? shop.boughtPref : shop.notEngMonPref)[k] = &label.gameObject();
         }

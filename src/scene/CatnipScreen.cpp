@@ -29,38 +29,38 @@ constexpr float kButtonWidth = 180.0f;
 constexpr float kPopupWidth = 420.0f;
 
 // The printed prices of rows 2 to 7 (the ladder never writes them).
-constexpr const char* kPriceTexts[AhievButtons::kRows] = {
-    "50,000", "5,000,000", "5,000,000,000", "500,000,000,000", "5,000,000,000,000", "50,000,000,000,000"};
+constexpr const char* kPriceTexts[AhievButtons::kRows] = {"50,000",          "5,000,000",         "5,000,000,000",
+                                                          "500,000,000,000", "5,000,000,000,000", "50,000,000,000,000"};
 
 // The colour of a buy button before it is bought; the shape itself is white, so the
 // purchased tint, which replaces this colour, shows as it is.
 const Color kBuyColour = Color::Hex(0xF28C28);
 
 // A text line of a row, left-aligned from the text column, `top` below the row's top.
-Label& RowText(Scene& scene, const std::string& name, GameObject* row, float top, float height,
-               float rightMargin, const std::string& key, float size, Color color, bool bold) {
-    Label& label = Text(scene, name, row, Band(kTextLeft, rightMargin, top, height), "", size, color,
-                        TextAlign::Left, bold);
+Label& RowText(Scene& scene, const std::string& name, GameObject* row, float top, float height, float rightMargin,
+               const std::string& key, float size, Color color, bool bold) {
+    Label& label =
+        Text(scene, name, row, Band(kTextLeft, rightMargin, top, height), "", size, color, TextAlign::Left, bold);
     label.phraseKey = key;
     return label;
 }
 
 GameObject& RowPicture(Scene& scene, const std::string& name, GameObject* row, float centreFromTop,
                        const std::string& picture) {
-    GameObject& ring = Panel(scene, name + "Ring", row,
-                             LayoutRect::At({0.0f, 1.0f}, {78.0f, -centreFromTop}, {116.0f, 116.0f}),
-                             Color::Hex(0xFFE9CC), style::kCardEdge, 58.0f, 3.0f);
+    GameObject& ring =
+        Panel(scene, name + "Ring", row, LayoutRect::At({0.0f, 1.0f}, {78.0f, -centreFromTop}, {116.0f, 116.0f}),
+              Color::Hex(0xFFE9CC), style::kCardEdge, 58.0f, 3.0f);
     ring.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
     return Picture(scene, name, &ring, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {108.0f, 108.0f}), picture);
 }
 
 void BuildIntro(Scene& scene, AhievButtons& ladder, GameObject& content) {
-    GameObject& row = Panel(scene, "CatnipRow1", &content, Band(10.0f, 10.0f, kGap, kIntroHeight),
-                            Color::Hex(0xEFF8E8), Color::Hex(0xA9D89A), 26.0f, 3.0f);
+    GameObject& row = Panel(scene, "CatnipRow1", &content, Band(10.0f, 10.0f, kGap, kIntroHeight), Color::Hex(0xEFF8E8),
+                            Color::Hex(0xA9D89A), 26.0f, 3.0f);
     RowPicture(scene, "CatnipPicture1", &row, kIntroHeight * 0.5f, "catnip_1.svg");
     Label& name = RowText(scene, "CatnipName1", &row, 16.0f, 42.0f, 20.0f, "CatnipName1", 32.0f, style::kText, true);
-    Label& description = RowText(scene, "CatnipDescription1", &row, 60.0f, 96.0f, 24.0f, "CatnipDescription1",
-                                 24.0f, style::kTextSoft, false);
+    Label& description = RowText(scene, "CatnipDescription1", &row, 60.0f, 96.0f, 24.0f, "CatnipDescription1", 24.0f,
+                                 style::kTextSoft, false);
     description.wrap = true;
     ladder.nameText1 = &name.gameObject();
     ladder.descriptText1 = &description.gameObject();
@@ -72,16 +72,16 @@ void BuildRow(Scene& scene, AhievButtons& ladder, GameObject& content, int i) {
     GameObject& row = Panel(scene, "CatnipRow" + n, &content, Band(10.0f, 10.0f, top, kRowHeight), style::kCard,
                             style::kCardEdge, 26.0f, 3.0f);
     RowPicture(scene, "CatnipPicture" + n, &row, 76.0f, "catnip_" + n + ".svg");
-    Label& name = RowText(scene, "CatnipName" + n, &row, 16.0f, 42.0f, 20.0f, "CatnipName" + n, 30.0f,
-                          style::kText, true);
-    Label& description = RowText(scene, "CatnipDescription" + n, &row, 60.0f, 34.0f, 20.0f,
-                                 "CatnipDescription" + n, 24.0f, style::kTextSoft, false);
+    Label& name =
+        RowText(scene, "CatnipName" + n, &row, 16.0f, 42.0f, 20.0f, "CatnipName" + n, 30.0f, style::kText, true);
+    Label& description = RowText(scene, "CatnipDescription" + n, &row, 60.0f, 34.0f, 20.0f, "CatnipDescription" + n,
+                                 24.0f, style::kTextSoft, false);
     // Row 2's counter has no live label: its line stays empty.
     Label& taps = RowText(scene, "CatnipTaps" + n, &row, 98.0f, 32.0f, 20.0f, "", 22.0f, style::kTealText, true);
 
     const float bottomLine = 44.0f;  // centre of the price and the button, above the row's bottom
-    Picture(scene, "CatnipCoin" + n, &row, LayoutRect::At({0.0f, 0.0f}, {kTextLeft + 18.0f, bottomLine}, {36.0f, 36.0f}),
-            "coin.svg");
+    Picture(scene, "CatnipCoin" + n, &row,
+            LayoutRect::At({0.0f, 0.0f}, {kTextLeft + 18.0f, bottomLine}, {36.0f, 36.0f}), "coin.svg");
     LayoutRect priceRect;
     priceRect.minAnchor = {0.0f, 0.0f};
     priceRect.maxAnchor = {1.0f, 0.0f};
@@ -104,8 +104,8 @@ void BuildRow(Scene& scene, AhievButtons& ladder, GameObject& content, int i) {
     Label& caption = Text(scene, "CatnipCaption" + n, &button, LayoutRect::Fill(), "", 28.0f, style::kTextOnOrange,
                           TextAlign::Center, true);
     // Popups rise from just above the button, far enough in that the widest stays on the row.
-    GameObject& holder = scene.Create("CatnipPopups" + n, &row,
-                                      LayoutRect::At({1.0f, 0.0f}, {-kPopupWidth * 0.5f, 116.0f}, {10, 10}));
+    GameObject& holder =
+        scene.Create("CatnipPopups" + n, &row, LayoutRect::At({1.0f, 0.0f}, {-kPopupWidth * 0.5f, 116.0f}, {10, 10}));
     GameObject& flash = Flash(scene, "CatnipFlash" + n, &row, 26.0f);
 
     ladder.flash[i] = &flash;

@@ -114,12 +114,12 @@ void BuildHud(ScreenBuild& build) {
     GameObject& pill = Panel(scene, "BalancePill", &hud, bar, style::kPanel, style::kPanelEdge, 40.0f, 5.0f);
     pill.GetComponent<Image>()->shape.gradientTop = style::kCard;
     Label& balance = Text(scene, "BalanceLabel", &pill,
-                          LayoutRect::At({0.0f, 1.0f}, {kHudTextLeft, -6.0f}, {kHudTextWidth, 60.0f}, {0.0f, 1.0f}),
-                          "", 42.0f, style::kText, TextAlign::Center, true);
+                          LayoutRect::At({0.0f, 1.0f}, {kHudTextLeft, -6.0f}, {kHudTextWidth, 60.0f}, {0.0f, 1.0f}), "",
+                          42.0f, style::kText, TextAlign::Center, true);
     balance.minFontSize = style::kSmallestAmountSize;
     Label& income = Text(scene, "IncomeLabel", &pill,
-                         LayoutRect::At({0.0f, 0.0f}, {kHudTextLeft, 10.0f}, {kHudTextWidth, 40.0f}, {0.0f, 0.0f}),
-                         "", 28.0f, style::kTealText, TextAlign::Center, true);
+                         LayoutRect::At({0.0f, 0.0f}, {kHudTextLeft, 10.0f}, {kHudTextWidth, 40.0f}, {0.0f, 0.0f}), "",
+                         28.0f, style::kTealText, TextAlign::Center, true);
     income.minFontSize = style::kSmallestAmountSize;
     build.economy.clicker->moneyTab = &balance;
     build.economy.clicker->dpsTab = &income;
@@ -146,13 +146,13 @@ std::shared_ptr<AnimationClip> FloatClip() {
 void BuildBigButton(ScreenBuild& build) {
     Scene& scene = build.scene;
     GameObject& glow = Panel(scene, "BigButtonGlow", build.layers.world,
-                             LayoutRect::At({0.5f, 0.5f}, {0, kButtonLift}, {540.0f, 540.0f}),
-                             Color{1, 1, 1, 0.30f}, {0, 0, 0, 0}, 0.0f);
+                             LayoutRect::At({0.5f, 0.5f}, {0, kButtonLift}, {540.0f, 540.0f}), Color{1, 1, 1, 0.30f},
+                             {0, 0, 0, 0}, 0.0f);
     glow.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
 
-    Button& button = PictureButton(scene, "BigButton", build.layers.world,
-                                   LayoutRect::At({0.5f, 0.5f}, {0, kButtonLift}, {kButtonSize, kButtonSize}),
-                                   "big_cat.svg");
+    Button& button =
+        PictureButton(scene, "BigButton", build.layers.world,
+                      LayoutRect::At({0.5f, 0.5f}, {0, kButtonLift}, {kButtonSize, kButtonSize}), "big_cat.svg");
     button.pressedTint = {0.92f, 0.90f, 0.88f, 1};
     auto& player = button.gameObject().AddComponent<AnimationPlayer>();
     player.AddClip(SquashClip());
@@ -173,9 +173,9 @@ void BuildBigButton(ScreenBuild& build) {
     for (int i = 0; i < 15; ++i) {
         const float y = kTapTop - std::fmod(kTapStep * static_cast<float>(i), kTapRange);
         const Vec2 at{(i % 2 == 0 ? -1.0f : 1.0f) * 18.0f, y};
-        Label& label = Text(scene, "TapPopup" + std::to_string(i + 1), &holder,
-                            LayoutRect::At({0.5f, 0.5f}, at, {500.0f, 48.0f}), "+1", 34.0f,
-                            kTapAmountColour, TextAlign::Center, true);
+        Label& label =
+            Text(scene, "TapPopup" + std::to_string(i + 1), &holder, LayoutRect::At({0.5f, 0.5f}, at, {500.0f, 48.0f}),
+                 "+1", 34.0f, kTapAmountColour, TextAlign::Center, true);
         label.minFontSize = style::kSmallestAmountSize;
         // Dark text with a cream halo below it reads over the light wall, the white glow
         // and the orange ring alike.
@@ -201,8 +201,8 @@ void BuildMusic(ScreenBuild& build) {
     GameObject& knob = Panel(scene, "MusicToggle", build.layers.hud->FindDescendant("BalancePill"),
                              LayoutRect::At({1.0f, 0.5f}, {-14.0f, 0.0f}, {kToggleSize, kToggleSize}, {1.0f, 0.5f}),
                              style::kPanel, style::kPanelEdge, kToggleSize * 0.5f, 4.0f);
-    GameObject& icon = Picture(scene, "MusicIcon", &knob,
-                               LayoutRect::At({0.5f, 0.5f}, {0, 0}, {66.0f, 66.0f}), "music_on.svg");
+    GameObject& icon =
+        Picture(scene, "MusicIcon", &knob, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {66.0f, 66.0f}), "music_on.svg");
     Image* iconImage = icon.GetComponent<Image>();
     Toggle& toggle = knob.AddComponent<Toggle>();
     Button& press = knob.AddComponent<Button>();

@@ -78,8 +78,8 @@ void ValidateClips(Scene& scene) {
 
 }  // namespace
 
-std::unique_ptr<Scene> BuildGameScreen(const Services& services, const ScreenMetrics& metrics,
-                                       const CatCatalog& cats, const GameScreenOptions& options) {
+std::unique_ptr<Scene> BuildGameScreen(const Services& services, const ScreenMetrics& metrics, const CatCatalog& cats,
+                                       const GameScreenOptions& options) {
     auto scene = std::make_unique<Scene>(services, metrics);
     ScreenBuild build{*scene, cats, options, CreateLayers(*scene)};
     for (const ScreenPiece& piece : kPieces) piece.author(build);

@@ -10,5 +10,5 @@
 // several screens in one process does not leak state between them. Throws ContentError for
 // bad authored content and std::logic_error for a wiring fault (a clip calling an unbound
 // operation).
-std::unique_ptr<Scene> BuildGameScreen(const Services& services, const ScreenMetrics& metrics,
-                                       const CatCatalog& cats, const GameScreenOptions& options = {});
+std::unique_ptr<Scene> BuildGameScreen(const Services& services, const ScreenMetrics& metrics, const CatCatalog& cats,
+                                       const GameScreenOptions& options = {});

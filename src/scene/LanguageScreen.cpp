@@ -31,9 +31,9 @@ void LanguageScreen::Author(ScreenBuild& build) {
     button.pressedTint = {0.92f, 0.90f, 0.88f, 1};
 
     // The caption hangs below the knob on a small pill of its own.
-    GameObject& tag = Panel(scene, "LanguageTag", &knob,
-                            LayoutRect::At({0.5f, 0.0f}, {0.0f, -6.0f}, {116.0f, 34.0f}, {0.5f, 1.0f}),
-                            Color{1, 1, 1, 0.88f}, {0, 0, 0, 0}, 17.0f);
+    GameObject& tag =
+        Panel(scene, "LanguageTag", &knob, LayoutRect::At({0.5f, 0.0f}, {0.0f, -6.0f}, {116.0f, 34.0f}, {0.5f, 1.0f}),
+              Color{1, 1, 1, 0.88f}, {0, 0, 0, 0}, 17.0f);
     PhraseLabel(scene, "LanguageButtonCaption", &tag, LayoutRect::At({0.5f, 0.5f}, {0, 1}, {106.0f, 30.0f}),
                 "LanguageName", 22.0f, style::kText, true);
 

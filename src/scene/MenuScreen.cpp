@@ -52,15 +52,13 @@ constexpr float kPanelSeconds = 0.2f;
 // SetActiveMenuFalse.
 void AddPanelClips(AnimationPlayer& panel) {
     using clips::Keys;
-    static const auto open =
-        clips::Clip("Open", kPanelSeconds,
-                    {Keys("", TrackProperty::Alpha, {{0.0f, 0.0f}, {kPanelSeconds, 1.0f}}),
-                     Keys("", TrackProperty::OffsetY, {{0.0f, -40.0f}, {kPanelSeconds, 0.0f}})});
-    static const auto close =
-        clips::Clip("Close", kPanelSeconds,
-                    {Keys("", TrackProperty::Alpha, {{0.0f, 1.0f}, {kPanelSeconds, 0.0f}}),
-                     Keys("", TrackProperty::OffsetY, {{0.0f, 0.0f}, {kPanelSeconds, -40.0f}})},
-                    {{kPanelSeconds, "SetActiveMenuFalse"}});
+    static const auto open = clips::Clip("Open", kPanelSeconds,
+                                         {Keys("", TrackProperty::Alpha, {{0.0f, 0.0f}, {kPanelSeconds, 1.0f}}),
+                                          Keys("", TrackProperty::OffsetY, {{0.0f, -40.0f}, {kPanelSeconds, 0.0f}})});
+    static const auto close = clips::Clip("Close", kPanelSeconds,
+                                          {Keys("", TrackProperty::Alpha, {{0.0f, 1.0f}, {kPanelSeconds, 0.0f}}),
+                                           Keys("", TrackProperty::OffsetY, {{0.0f, 0.0f}, {kPanelSeconds, -40.0f}})},
+                                          {{kPanelSeconds, "SetActiveMenuFalse"}});
     panel.AddClip(open);
     panel.AddClip(close);
 }
@@ -85,34 +83,33 @@ std::array<Button*, 4> BuildPanels(ScreenBuild& build) {
         cardRect.pivot = {0.5f, 1.0f};
         cardRect.size = {704.0f, -(kPanelTop + kPanelBottom)};
         cardRect.localPosition = {0.0f, -kPanelTop};
-        GameObject& card = authoring::Panel(scene, std::string(entry.name) + "Card", &panel, cardRect,
-                                            style::kPanel, style::kPanelEdge, style::kCorner, 5.0f);
+        GameObject& card = authoring::Panel(scene, std::string(entry.name) + "Card", &panel, cardRect, style::kPanel,
+                                            style::kPanelEdge, style::kCorner, 5.0f);
         card.GetComponent<Image>()->blocksPointer = true;
         // Content goes below the header, so on tall screens, where the shop list grows, the
         // title still sits on top of it.
         GameObject& body = scene.Create(std::string(entry.name) + "Body", &card, LayoutRect::Fill());
-        GameObject& header = authoring::Panel(
-            scene, std::string(entry.name) + "Header", &card,
-            LayoutRect::At({0.5f, 1.0f}, {0.0f, -5.0f}, {694.0f, 80.0f}, {0.5f, 1.0f}), style::kPanel,
-            {0, 0, 0, 0}, style::kCorner - 4.0f);
+        GameObject& header =
+            authoring::Panel(scene, std::string(entry.name) + "Header", &card,
+                             LayoutRect::At({0.5f, 1.0f}, {0.0f, -5.0f}, {694.0f, 80.0f}, {0.5f, 1.0f}), style::kPanel,
+                             {0, 0, 0, 0}, style::kCorner - 4.0f);
         header.GetComponent<Image>()->blocksPointer = true;
-        Label& title = authoring::Text(
-            scene, std::string(entry.name) + "Title", &card,
-            LayoutRect::At({0.5f, 1.0f}, {0.0f, -14.0f}, {520.0f, 64.0f}, {0.5f, 1.0f}), "",
-            style::kTitleSize, style::kText, TextAlign::Center, true);
+        Label& title = authoring::Text(scene, std::string(entry.name) + "Title", &card,
+                                       LayoutRect::At({0.5f, 1.0f}, {0.0f, -14.0f}, {520.0f, 64.0f}, {0.5f, 1.0f}), "",
+                                       style::kTitleSize, style::kText, TextAlign::Center, true);
         title.phraseKey = entry.titleKey;
         authoring::Panel(scene, std::string(entry.name) + "Rule", &card,
-                         LayoutRect::At({0.5f, 1.0f}, {0.0f, -78.0f}, {640.0f, 4.0f}, {0.5f, 1.0f}),
-                         style::kCardEdge, {0, 0, 0, 0}, 2.0f);
-        Button& close = authoring::PictureButton(
-            scene, std::string(entry.name) + "Close", &card,
-            LayoutRect::At({1.0f, 1.0f}, {-50.0f, -46.0f}, {68.0f, 68.0f}), "close.svg");
+                         LayoutRect::At({0.5f, 1.0f}, {0.0f, -78.0f}, {640.0f, 4.0f}, {0.5f, 1.0f}), style::kCardEdge,
+                         {0, 0, 0, 0}, 2.0f);
+        Button& close =
+            authoring::PictureButton(scene, std::string(entry.name) + "Close", &card,
+                                     LayoutRect::At({1.0f, 1.0f}, {-50.0f, -46.0f}, {68.0f, 68.0f}), "close.svg");
 
         // Panels whose content comes later show their emblem softly, not a bare card.
         if (k > 0) {
-            GameObject& emblem = authoring::Picture(
-                scene, std::string(entry.name) + "Emblem", &body,
-                LayoutRect::At({0.5f, 0.5f}, {0.0f, -30.0f}, {320.0f, 320.0f}), kMenuButtons[k].icon);
+            GameObject& emblem = authoring::Picture(scene, std::string(entry.name) + "Emblem", &body,
+                                                    LayoutRect::At({0.5f, 0.5f}, {0.0f, -30.0f}, {320.0f, 320.0f}),
+                                                    kMenuButtons[k].icon);
             emblem.GetComponent<Image>()->color = Color{1, 1, 1, 0.22f};
         }
 
@@ -125,17 +122,16 @@ std::array<Button*, 4> BuildPanels(ScreenBuild& build) {
 
 void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons) {
     Scene& scene = build.scene;
-    GameObject& bar = scene.Create(
-        "ButtonShop", build.layers.menuBar,
-        LayoutRect::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kReferenceWidth, kBarHeight}, {0.5f, 0.0f}));
+    GameObject& bar =
+        scene.Create("ButtonShop", build.layers.menuBar,
+                     LayoutRect::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kReferenceWidth, kBarHeight}, {0.5f, 0.0f}));
     auto& menu = bar.AddComponent<ButtonShop>();
     // Reaches below the screen so only its rounded top shows, also under a gesture bar
     // below the safe area and below the canvas on the tallest screens.
-    GameObject& back = authoring::Panel(
-        scene, "MenuBarBack", &bar,
-        LayoutRect::At({0.5f, 0.0f}, {0.0f, -kBarBelow}, {kReferenceWidth + 24.0f, kBarHeight + kBarBelow},
-                       {0.5f, 0.0f}),
-        style::kBar, style::kAccentDark, 40.0f, 5.0f);
+    GameObject& back = authoring::Panel(scene, "MenuBarBack", &bar,
+                                        LayoutRect::At({0.5f, 0.0f}, {0.0f, -kBarBelow},
+                                                       {kReferenceWidth + 24.0f, kBarHeight + kBarBelow}, {0.5f, 0.0f}),
+                                        style::kBar, style::kAccentDark, 40.0f, 5.0f);
     back.GetComponent<Image>()->blocksPointer = true;
     back.drawsBeyondCanvas = true;
     auto& marker = bar.AddComponent<MenuTabMarker>();
@@ -144,19 +140,17 @@ void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons
     for (int k = 0; k < 4; ++k) {
         const MenuButtonEntry& entry = kMenuButtons[k];
         const float x = 90.0f + 180.0f * static_cast<float>(k);
-        GameObject& object = authoring::Panel(
-            scene, entry.name, &bar, LayoutRect::At({0.0f, 0.0f}, {x, 96.0f}, {166.0f, 166.0f}),
-            kMenuButtonFill, {0, 0, 0, 0}, 30.0f);
+        GameObject& object =
+            authoring::Panel(scene, entry.name, &bar, LayoutRect::At({0.0f, 0.0f}, {x, 96.0f}, {166.0f, 166.0f}),
+                             kMenuButtonFill, {0, 0, 0, 0}, 30.0f);
         auto& button = object.AddComponent<Button>();
         // The buttons lock for a moment after every press; a deep grey would flicker.
         button.disabledTint = {0.94f, 0.94f, 0.94f, 1.0f};
         authoring::Picture(scene, std::string(entry.name) + "Icon", &object,
-                           LayoutRect::At({0.5f, 1.0f}, {0.0f, -8.0f}, {104.0f, 104.0f}, {0.5f, 1.0f}),
-                           entry.icon);
-        Label& caption = authoring::Text(
-            scene, std::string(entry.name) + "Caption", &object,
-            LayoutRect::At({0.5f, 0.0f}, {0.0f, 10.0f}, {166.0f, 40.0f}, {0.5f, 0.0f}), "",
-            style::kSmallSize, style::kTextOnAccent, TextAlign::Center, true);
+                           LayoutRect::At({0.5f, 1.0f}, {0.0f, -8.0f}, {104.0f, 104.0f}, {0.5f, 1.0f}), entry.icon);
+        Label& caption = authoring::Text(scene, std::string(entry.name) + "Caption", &object,
+                                         LayoutRect::At({0.5f, 0.0f}, {0.0f, 10.0f}, {166.0f, 40.0f}, {0.5f, 0.0f}), "",
+                                         style::kSmallSize, style::kTextOnAccent, TextAlign::Center, true);
         caption.phraseKey = entry.captionKey;
         buttons[k] = &object;
         marker.buttons[static_cast<size_t>(k)] = object.GetComponent<Image>();
@@ -200,9 +194,7 @@ void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons
 
 }  // namespace
 
-void MenuScreen::Author(ScreenBuild& build) {
-    BuildMenuBar(build, BuildPanels(build));
-}
+void MenuScreen::Author(ScreenBuild& build) { BuildMenuBar(build, BuildPanels(build)); }
 
 // The menu reaches what it opens and refreshes through the slots that the panels' contents
 // and the windows fill in their own Wire.

@@ -13,9 +13,9 @@ using namespace authoring;
 
 void OfflineBonusScreen::Author(ScreenBuild& build) {
     Scene& scene = build.scene;
-    const RewardWindow w = BuildRewardWindow(
-        build, build.layers.overlay,
-        {"OfflineBonusWindow", "OfflineTitle", "offline.svg", {620.0f, 790.0f}, {340.0f, 280.0f}});
+    const RewardWindow w =
+        BuildRewardWindow(build, build.layers.overlay,
+                          {"OfflineBonusWindow", "OfflineTitle", "offline.svg", {620.0f, 790.0f}, {340.0f, 280.0f}});
     auto& bonus = w.window->AddComponent<BonusForAFK>();
     w.player->Bind("PotOfPFClose2", [&bonus] { bonus.PotOfPFClose2(); });
 

@@ -26,11 +26,11 @@ constexpr float kWindowCloseSeconds = 0.28f;
 //   "PresentAnimOpen"   StartAnimationIdle (at its end)
 //   "PresentAnimClose"  PresentWindClose (at its end)
 void AddIconClips(AnimationPlayer& player) {
-    static const auto open = clips::Clip(
-        "PresentAnimOpen", 0.5f,
-        {clips::Keys("", TrackProperty::Alpha, {{0.0f, 0.0f}, {0.2f, 1.0f}}),
-         clips::Keys("", TrackProperty::Scale, {{0.0f, 0.2f}, {0.32f, 1.15f}, {0.5f, 1.0f}})},
-        {{0.5f, "StartAnimationIdle"}});
+    static const auto open =
+        clips::Clip("PresentAnimOpen", 0.5f,
+                    {clips::Keys("", TrackProperty::Alpha, {{0.0f, 0.0f}, {0.2f, 1.0f}}),
+                     clips::Keys("", TrackProperty::Scale, {{0.0f, 0.2f}, {0.32f, 1.15f}, {0.5f, 1.0f}})},
+                    {{0.5f, "StartAnimationIdle"}});
     // A gentle hop with a squash, over and over, until it is tapped.
     static const auto idle = [] {
         auto clip = std::make_shared<AnimationClip>(*clips::Clip(
@@ -70,8 +70,8 @@ GameObject& WindowWithCard(ScreenBuild& build, const std::string& name, const st
     below.size = {0.0f, -kBelowHud};
     GameObject& window = scene.Create(name, build.layers.overlay, below);
     Shade(scene, shade, &window);
-    GameObject& c = Panel(scene, card, &window, LayoutRect::At({0.5f, 0.5f}, {0.0f, 20.0f}, cardSize),
-                          style::kPanel, style::kAccent, 40.0f, 5.0f);
+    GameObject& c = Panel(scene, card, &window, LayoutRect::At({0.5f, 0.5f}, {0.0f, 20.0f}, cardSize), style::kPanel,
+                          style::kAccent, 40.0f, 5.0f);
     c.GetComponent<Image>()->shape.gradientTop = style::kCard;
     c.GetComponent<Image>()->blocksPointer = true;
     cardOut = &c;
@@ -120,18 +120,18 @@ void BuildPresentWindow(ScreenBuild& build) {
     Picture(scene, "PresentPicture", card, FromTop(-96.0f, {330.0f, 286.0f}), "present_window.svg");
     PhraseLabel(scene, "PresentText", card, FromTop(-392.0f, {580.0f, 40.0f}), "PresentText", style::kBodySize,
                 style::kTextSoft);
-    Label& amount = Text(scene, "PresentAmount", card, FromTop(-436.0f, {580.0f, 74.0f}), "", 58.0f,
-                         style::kPriceText, TextAlign::Center, true);
+    Label& amount = Text(scene, "PresentAmount", card, FromTop(-436.0f, {580.0f, 74.0f}), "", 58.0f, style::kPriceText,
+                         TextAlign::Center, true);
     amount.minFontSize = style::kSmallestAmountSize;
     Label& note = PhraseLabel(scene, "PresentDoubleNote", card, FromBottom(262.0f, {560.0f, 34.0f}),
                               "PresentDoubleNote", style::kSmallSize, style::kTextSoft);
     note.wrap = true;
-    Button& twice = PhraseButton(scene, "PresentDouble", card, FromBottom(156.0f, {420.0f, 96.0f}),
-                                 "PresentDoubleCaption");
+    Button& twice =
+        PhraseButton(scene, "PresentDouble", card, FromBottom(156.0f, {420.0f, 96.0f}), "PresentDoubleCaption");
     Picture(scene, "PresentDoubleIcon", &twice.gameObject(),
             LayoutRect::At({0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f}), "video_icon.svg");
-    Button& once = SecondaryButton(scene, "PresentTake", card, FromBottom(34.0f, {340.0f, 90.0f}),
-                                   "PresentTakeCaption", style::kTealButton, style::kTextOnAccent);
+    Button& once = SecondaryButton(scene, "PresentTake", card, FromBottom(34.0f, {340.0f, 90.0f}), "PresentTakeCaption",
+                                   style::kTealButton, style::kTextOnAccent);
     twice.onClick.push_back([&present] { present.OnClickYes(); });
     once.onClick.push_back([&present] { present.OnClickNo(); });
 
@@ -154,8 +154,8 @@ void BuildRateWindow(ScreenBuild& build) {
     PhraseLabel(scene, "RateTitle", card, FromTop(-30.0f, {580.0f, 60.0f}), "RateTitle", style::kTitleSize,
                 style::kText, true);
     Picture(scene, "RatePicture", card, FromTop(-96.0f, {330.0f, 286.0f}), "rate_window.svg");
-    Label& text = PhraseLabel(scene, "RateText", card, FromTop(-398.0f, {540.0f, 130.0f}), "RateText",
-                              style::kBodySize, style::kTextSoft);
+    Label& text = PhraseLabel(scene, "RateText", card, FromTop(-398.0f, {540.0f, 130.0f}), "RateText", style::kBodySize,
+                              style::kTextSoft);
     text.wrap = true;
     Button& yes = PhraseButton(scene, "RateYes", card, FromBottom(142.0f, {420.0f, 96.0f}), "RateYesCaption");
     Button& no = SecondaryButton(scene, "RateNo", card, FromBottom(34.0f, {300.0f, 84.0f}), "RateNoCaption",

@@ -33,9 +33,9 @@ RewardWindow BuildRewardWindow(ScreenBuild& build, GameObject* layer, const Rewa
     rect.localPosition = {0.0f, -kBelowBalance * 0.5f};
     GameObject& window = scene.Create(layout.name, layer, rect);
     Shade(scene, layout.name + "Shade", &window);
-    GameObject& card = Panel(scene, layout.name + "Card", &window,
-                             LayoutRect::At({0.5f, 0.5f}, {0.0f, 20.0f}, layout.cardSize), style::kPanel,
-                             style::kPanelEdge, 36.0f, 5.0f);
+    GameObject& card =
+        Panel(scene, layout.name + "Card", &window, LayoutRect::At({0.5f, 0.5f}, {0.0f, 20.0f}, layout.cardSize),
+              style::kPanel, style::kPanelEdge, 36.0f, 5.0f);
     card.GetComponent<Image>()->shape.gradientTop = style::kCard;
     card.GetComponent<Image>()->blocksPointer = true;
     out.title = &PhraseLabel(scene, layout.name + "Title", &card, FromTop(-30.0f, {layout.cardSize.x - 60.0f, 56.0f}),

@@ -13,7 +13,7 @@ struct ScreenBuild;
 // "OpenBonusPFPot" and "CloseBonusPFPot"; the closing clip ends by calling the operation
 // "PotOfPFClose2", which the caller binds. The window is authored hidden.
 struct RewardWindowLayout {
-    std::string name;        // the window; its parts are named after it ("PotCard", ...)
+    std::string name;  // the window; its parts are named after it ("PotCard", ...)
     std::string titleKey;
     std::string picture;
     Vec2 cardSize;

@@ -65,8 +65,8 @@ struct EconomyRefs {
 };
 
 struct MenuRefs {
-    ButtonShop* menu = nullptr;          // the menu bar's instance, which holds the references
-    GameObject* menuBar = nullptr;       // "ButtonShop"
+    ButtonShop* menu = nullptr;     // the menu bar's instance, which holds the references
+    GameObject* menuBar = nullptr;  // "ButtonShop"
     // Panel order: cats, achievements, catnip, bonus shop.
     std::array<GameObject*, 4> panels{};
     std::array<GameObject*, 4> panelBodies{};  // where each panel's content goes
@@ -74,10 +74,10 @@ struct MenuRefs {
 };
 
 struct CatShopRefs {
-    ShopPanel* shopPanel = nullptr;      // on the cat window
-    GameObject* catWindow = nullptr;     // "CatWindow"
-    GameObject* bonusWindow = nullptr;   // "BonusWindow"
-    GameObject* shopList = nullptr;      // "ShopList"
+    ShopPanel* shopPanel = nullptr;     // on the cat window
+    GameObject* catWindow = nullptr;    // "CatWindow"
+    GameObject* bonusWindow = nullptr;  // "BonusWindow"
+    GameObject* shopList = nullptr;     // "ShopList"
     std::array<Button*, 16> rowButtons{};
     std::array<ShopButtons*, 16> rows{};
     ShopPanelButtonsActive* rowUnlocker = nullptr;
@@ -105,9 +105,9 @@ struct PresentsRefs {
     PresentEveryTenMin* scheduler = nullptr;  // on "Presents" in the logic layer
     GameObject* icon = nullptr;               // "PresentIcon"
     PresentClick* iconScript = nullptr;
-    GameObject* presentWindow = nullptr;      // "PresentWindow"
+    GameObject* presentWindow = nullptr;  // "PresentWindow"
     PresentMoneyBonus* present = nullptr;
-    GameObject* rateWindow = nullptr;         // "RateWindow"
+    GameObject* rateWindow = nullptr;  // "RateWindow"
     RateUsWindow* rate = nullptr;
 };
 
@@ -117,7 +117,7 @@ struct TutorialRefs {
 };
 
 struct BonusShopRefs {
-    GameObject* shopObject = nullptr;        // "BonusShop", in the bonus-shop panel
+    GameObject* shopObject = nullptr;  // "BonusShop", in the bonus-shop panel
     DonatShop* shop = nullptr;
     GameObject* potWindow = nullptr;         // "PotWindow"
     GameObject* adNotReadyWindow = nullptr;  // "AdNotReadyWindow", opened by every offer
@@ -131,9 +131,9 @@ struct OfflineBonusRefs {
 };
 
 struct AdsRefs {
-    ADManager* manager = nullptr;         // on the economy core's object
-    GameObject* interstitial = nullptr;   // carries ADItestinal
-    GameObject* overlay = nullptr;        // "AdOverlay", the stand-in's video
+    ADManager* manager = nullptr;        // on the economy core's object
+    GameObject* interstitial = nullptr;  // carries ADItestinal
+    GameObject* overlay = nullptr;       // "AdOverlay", the stand-in's video
 };
 
 struct WalkersRefs {

@@ -50,10 +50,10 @@ void BuildBackdrop(ScreenBuild& build) {
     Repeating(scene, "Wallpaper", layer,
               LayoutRect::At({0.5f, 0.0f}, {0.0f, kRoomHeight}, {kReferenceWidth, kWallpaperTile}, {0.5f, 0.0f}),
               "backdrop_wallpaper.svg", true);
-    GameObject& sky = Repeating(scene, "Sky", layer,
-                                LayoutRect::At({0.5f, 0.0f}, {0.0f, kSkyBottom}, {kReferenceWidth, kSkyHeight},
-                                               {0.5f, 0.0f}),
-                                "backdrop_sky.svg", false);
+    GameObject& sky =
+        Repeating(scene, "Sky", layer,
+                  LayoutRect::At({0.5f, 0.0f}, {0.0f, kSkyBottom}, {kReferenceWidth, kSkyHeight}, {0.5f, 0.0f}),
+                  "backdrop_sky.svg", false);
     sky.AddComponent<BackgroundHelper>().speed = kSkySpeed;
     Repeating(scene, "Room", layer,
               LayoutRect::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kReferenceWidth, kRoomHeight}, {0.5f, 0.0f}),

@@ -23,18 +23,16 @@ void AddPictureWindowClips(AnimationPlayer& window, AnimationPlayer& picture) {
     // The shade comes up, then the picture is chosen and pops in.
     static const auto flashParent =
         clips::Clip("BonusPicFlashParent", 0.25f,
-             {clips::Keys("", TrackProperty::Alpha, {{0.0f, 0.0f}, {0.25f, 1.0f}})},
-             {{0.25f, "PictureChange"}});
+                    {clips::Keys("", TrackProperty::Alpha, {{0.0f, 0.0f}, {0.25f, 1.0f}})}, {{0.25f, "PictureChange"}});
     static const auto child = clips::Clip("BonusPicChild", 0.4f, clips::PopIn("", 0.5f, 0.4f));
     // Both closing clips end in WindowClose: the picture's own ends first; the window's is
     // there for a tap that comes before the picture was shown (the picture's clip cannot
     // run while it is hidden).
     static const auto closeParent =
-        clips::Clip("BonusPicCLoseParent", 0.3f,
-             {clips::Keys("", TrackProperty::Alpha, {{0.0f, 1.0f}, {0.3f, 0.0f}})},
-             {{0.3f, "WindowClose"}});
-    static const auto childClose = clips::Clip("BonusPicChildClose", 0.25f, clips::FadeOut("", 0.8f, 0.25f),
-                                        {{0.25f, "WindowClose"}});
+        clips::Clip("BonusPicCLoseParent", 0.3f, {clips::Keys("", TrackProperty::Alpha, {{0.0f, 1.0f}, {0.3f, 0.0f}})},
+                    {{0.3f, "WindowClose"}});
+    static const auto childClose =
+        clips::Clip("BonusPicChildClose", 0.25f, clips::FadeOut("", 0.8f, 0.25f), {{0.25f, "WindowClose"}});
     window.AddClip(flashParent);
     window.AddClip(closeParent);
     picture.AddClip(child);
@@ -55,15 +53,15 @@ void BuildPictureWindow(ScreenBuild& build) {
     auto& player = window.AddComponent<AnimationPlayer>();
 
     // The pictures carry their own frames; a soft glow sets them off the shade.
-    GameObject& glow = Panel(scene, "PictureGlow", &window,
-                             LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {760.0f, 900.0f}),
-                             Color{1.0f, 0.93f, 0.78f, 0.22f}, {0, 0, 0, 0}, 0.0f);
+    GameObject& glow =
+        Panel(scene, "PictureGlow", &window, LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {760.0f, 900.0f}),
+              Color{1.0f, 0.93f, 0.78f, 0.22f}, {0, 0, 0, 0}, 0.0f);
     glow.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
-    GameObject& picture = Picture(scene, "PicturePanel", &window,
-                                  LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {660.0f, 800.0f}), "");
+    GameObject& picture =
+        Picture(scene, "PicturePanel", &window, LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {660.0f, 800.0f}), "");
     auto& picturePlayer = picture.AddComponent<AnimationPlayer>();
-    PhraseLabel(scene, "PictureHint", &window, FromBottom(236.0f, {620.0f, 44.0f}), "PictureTapToClose",
-               28.0f, style::kTextOnAccent);
+    PhraseLabel(scene, "PictureHint", &window, FromBottom(236.0f, {620.0f, 44.0f}), "PictureTapToClose", 28.0f,
+                style::kTextOnAccent);
 
     AddPictureWindowClips(player, picturePlayer);
     player.Bind("PictureChange", [&changer] { changer.PictureChange(); });

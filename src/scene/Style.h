@@ -14,14 +14,14 @@ inline const Color kText = Color::Hex(0x5A3A22);
 inline const Color kTextSoft = Color::Hex(0x6E4F36);
 inline const Color kTextOnAccent = Color::Hex(0xFFFFFF);  // on the dark bar and its buttons
 inline const Color kTextOnOrange = Color::Hex(0x3D2410);  // on the orange buttons
-inline const Color kAccent = Color::Hex(0xF28C28);      // primary buttons
+inline const Color kAccent = Color::Hex(0xF28C28);        // primary buttons
 inline const Color kAccentDark = Color::Hex(0xC96A12);
 inline const Color kPriceText = Color::Hex(0x8A4A0C);   // prices and costs
 inline const Color kTeal = Color::Hex(0x2BB3A8);        // secondary buttons, rings, accents
 inline const Color kTealText = Color::Hex(0x0B625B);    // income and output amounts
 inline const Color kTealButton = Color::Hex(0x0E7C73);  // teal buttons under white captions
 inline const Color kTealButtonTop = Color::Hex(0x0F8077);
-inline const Color kBar = Color::Hex(0x7A4A2A);         // menu bar
+inline const Color kBar = Color::Hex(0x7A4A2A);                 // menu bar
 inline const Color kShade = Color{0.18f, 0.10f, 0.05f, 0.55f};  // behind modal windows
 
 inline constexpr float kTitleSize = 44.0f;

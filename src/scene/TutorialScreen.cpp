@@ -51,8 +51,9 @@ GameObject& Illustration(Scene& scene, const std::string& name, GameObject* pare
 }
 
 GameObject& Guide(Scene& scene, const std::string& name, GameObject* parent, bool left, const std::string& picture) {
-    const LayoutRect rect = left ? LayoutRect::At({0.0f, 0.0f}, {12.0f, kGuideBottom}, {kGuideSize, kGuideSize}, {0.0f, 0.0f})
-                                 : LayoutRect::At({1.0f, 0.0f}, {-12.0f, kGuideBottom}, {kGuideSize, kGuideSize}, {1.0f, 0.0f});
+    const LayoutRect rect =
+        left ? LayoutRect::At({0.0f, 0.0f}, {12.0f, kGuideBottom}, {kGuideSize, kGuideSize}, {0.0f, 0.0f})
+             : LayoutRect::At({1.0f, 0.0f}, {-12.0f, kGuideBottom}, {kGuideSize, kGuideSize}, {1.0f, 0.0f});
     GameObject& o = Picture(scene, name, parent, rect, picture);
     PlaysOnShow(o, PopClip());
     return o;
@@ -94,9 +95,9 @@ void TutorialScreen::Author(ScreenBuild& build) {
     GameObject& art = scene.Create("TutorialArt", &root, LayoutRect::Fill());
 
     t.SecondScreen = &Illustration(scene, "TutorialTapScreen", &art, "tutorial_tap.svg");
-    GameObject& pill = Panel(scene, "TutorialTapPill", t.SecondScreen,
-                             LayoutRect::At({0.5f, 0.0f}, {0.0f, 6.0f}, {300.0f, 58.0f}), style::kAccent,
-                             style::kText, 29.0f, 4.0f);
+    GameObject& pill =
+        Panel(scene, "TutorialTapPill", t.SecondScreen, LayoutRect::At({0.5f, 0.0f}, {0.0f, 6.0f}, {300.0f, 58.0f}),
+              style::kAccent, style::kText, 29.0f, 4.0f);
     Label& caption = PhraseLabel(scene, "TutorialTapCaption", &pill, LayoutRect::Fill(), "TutorialText3", 30.0f,
                                  style::kTextOnAccent, true);
     t.ThirdText = &caption.gameObject();
@@ -127,12 +128,12 @@ void TutorialScreen::Author(ScreenBuild& build) {
     // On a dark pill of its own, so it reads over the menu bar beneath the veil.
     GameObject& hintPill = Panel(scene, "TutorialTapHintPill", &root, FromBottom(24.0f, {470.0f, 58.0f}),
                                  Color{0.24f, 0.14f, 0.07f, 0.88f}, Color{1.0f, 0.85f, 0.62f, 0.7f}, 29.0f, 3.0f);
-    PhraseLabel(scene, "TutorialTapHint", &hintPill, LayoutRect::Fill(), "TutorialTapHint",
-                              style::kSmallSize + 2.0f, style::kTextOnAccent, true);
+    PhraseLabel(scene, "TutorialTapHint", &hintPill, LayoutRect::Fill(), "TutorialTapHint", style::kSmallSize + 2.0f,
+                style::kTextOnAccent, true);
     static const auto breathe = [] {
-        auto clip = std::make_shared<AnimationClip>(*clips::Clip(
-            "TutorialHintBreathe", 1.8f,
-            {clips::Keys("", TrackProperty::Alpha, {{0.0f, 1.0f}, {0.9f, 0.45f}, {1.8f, 1.0f}})}));
+        auto clip = std::make_shared<AnimationClip>(
+            *clips::Clip("TutorialHintBreathe", 1.8f,
+                         {clips::Keys("", TrackProperty::Alpha, {{0.0f, 1.0f}, {0.9f, 0.45f}, {1.8f, 1.0f}})}));
         clip->loop = true;
         return std::shared_ptr<const AnimationClip>(clip);
     }();
@@ -144,6 +145,4 @@ void TutorialScreen::Author(ScreenBuild& build) {
     refs.tutorial = &t;
 }
 
-void TutorialScreen::Wire(ScreenBuild& build) {
-    build.persistence.save->tutorialPan = build.tutorial.root;
-}
+void TutorialScreen::Wire(ScreenBuild& build) { build.persistence.save->tutorialPan = build.tutorial.root; }

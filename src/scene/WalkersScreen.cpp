@@ -35,8 +35,9 @@ constexpr float kEndRight = -kWalkerWidth - 2.0f;
 // "Cat1" .. "Cat16": a gentle step bob, quicker for quicker cats.
 std::shared_ptr<const AnimationClip> WalkClip(int rosterNumber, float speed) {
     const float step = std::clamp(0.5f / std::max(speed, 0.2f), 0.22f, 0.6f);
-    auto clip = clips::Clip("Cat" + std::to_string(rosterNumber), step,
-                            {clips::Keys("", TrackProperty::OffsetY, {{0.0f, 0.0f}, {step * 0.5f, 5.0f}, {step, 0.0f}})});
+    auto clip =
+        clips::Clip("Cat" + std::to_string(rosterNumber), step,
+                    {clips::Keys("", TrackProperty::OffsetY, {{0.0f, 0.0f}, {step * 0.5f, 5.0f}, {step, 0.0f}})});
     auto looping = std::make_shared<AnimationClip>(*clip);
     looping->loop = true;
     return looping;
@@ -67,8 +68,8 @@ void WalkersScreen::Author(ScreenBuild& build) {
             GameObject& start = scene.Create("WalkerStart" + n, &floor,
                                              LayoutRect::At({1.0f, 0.0f}, {kStartBeyondRight, centre}, {0, 0}));
             start.rect.scale = {scale, scale};
-            GameObject& slot = scene.Create("Walker" + n, &start,
-                                            LayoutRect::At({0.5f, 0.5f}, {0, 0}, {kWalkerWidth, kWalkerHeight}));
+            GameObject& slot =
+                scene.Create("Walker" + n, &start, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {kWalkerWidth, kWalkerHeight}));
             auto& image = slot.AddComponent<Image>();  // never blocks presses: walkers are decoration
             auto& player = slot.AddComponent<AnimationPlayer>();
             for (const auto& clip : walkClips) player.AddClip(clip);
@@ -83,7 +84,8 @@ void WalkersScreen::Author(ScreenBuild& build) {
         }
     }
     // Where every walk ends: wholly past the left edge.
-    GameObject& end = scene.Create("WalkEnd", &floor, LayoutRect::At({0.0f, 0.0f}, {kEndRight, 0.0f}, {600.0f, 1200.0f}, {1.0f, 0.0f}));
+    GameObject& end = scene.Create("WalkEnd", &floor,
+                                   LayoutRect::At({0.0f, 0.0f}, {kEndRight, 0.0f}, {600.0f, 1200.0f}, {1.0f, 0.0f}));
     end.AddComponent<TriggerArea>();
 
     build.walkers.catWalkerObject = &catWalkerObject;

@@ -27,7 +27,7 @@ public:
     GameObject* prefabFromCat = nullptr;
     GameObject* thisCat = nullptr;
     Cat1* controlCatNew = nullptr;
-    int nextCat = 0;           // the next walker slot, 0 to 8
+    int nextCat = 0;            // the next walker slot, 0 to 8
     float nextCatSpawn = 1.0f;  // seconds before the next walk
     // Authored: catWalker1 ... catWalker9, the slots' objects.
     std::array<GameObject*, 9> catWalkers{};

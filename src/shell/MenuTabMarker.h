@@ -12,8 +12,8 @@ class Label;
 // tab pulled forward, with its caption in dark text; the others keep the bar's colours.
 class MenuTabMarker : public Component {
 public:
-    std::array<Canvas*, 4> panels{};    // the panels' drawing layers, in menu order
-    std::array<Image*, 4> buttons{};    // the menu buttons' plates
+    std::array<Canvas*, 4> panels{};  // the panels' drawing layers, in menu order
+    std::array<Image*, 4> buttons{};  // the menu buttons' plates
     std::array<Label*, 4> captions{};
     Color closedFill, closedCaption, openFill, openEdge, openCaption;
 

@@ -10,7 +10,7 @@ struct LayoutRect;
 class SafeArea : public Component {
 public:
     LayoutRect* rectTransform = nullptr;
-    Rect safeArea;      // screen pixels: x, y of the lower-left corner, width, height
+    Rect safeArea;  // screen pixels: x, y of the lower-left corner, width, height
     Vec2 minAnchor{0, 0};
     Vec2 maxAnchor{1, 1};
 

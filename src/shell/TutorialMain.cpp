@@ -58,8 +58,7 @@ void TutorialMain::SwitchSplash() {
             allTutIsCompl = 1;
             Finish();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/AnimationPlayer.h"
 #include "platform/GameObject.h"
-#include "shop/ShopPanel.h"
 #include "platform/ScreenText.h"
+#include "shop/ShopPanel.h"
 
 void ButtShop2::OnClick() {
     if (!shoppanel) return;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "achievements/BonusPicSpriteChanger.h"
 #include "core/Cat1.h"
 #include "core/Clicker.h"
 #include "platform/AnimationPlayer.h"
@@ -11,7 +12,6 @@
 #include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
-#include "achievements/BonusPicSpriteChanger.h"
 #include "platform/ScreenText.h"
 #include "rewards/DonatShop.h"
 #include "shell/CatWalker.h"
@@ -91,11 +91,9 @@ void ShopPanel::SetCatsValue() {
     const bool owned = controlCat->levelCat != 0;
     if (textLvlText) textLvlText->text = level + std::to_string(controlCat->levelCat);
     if (owned) controlCat->dpsCatAfterBonuses = controlCat->Output();
-    if (textDpsText)
-        textDpsText->text = pfs + (owned ? nfi.Format(controlCat->dpsCatAfterBonuses) : "???");
+    if (textDpsText) textDpsText->text = pfs + (owned ? nfi.Format(controlCat->dpsCatAfterBonuses) : "???");
     if (textCostText) textCostText->text = cost + nfi.Format(controlCat->costCat);
-    if (textNameText)
-        textNameText->text = owned ? PhraseText(*this, "CatLocal" + std::to_string(numberCat)) : "???";
+    if (textNameText) textNameText->text = owned ? PhraseText(*this, "CatLocal" + std::to_string(numberCat)) : "???";
     if (imgWindowImage) imgWindowImage->picture = owned ? controlCat->sprite : spriteQuest;
     BonusButtonsUpdate();
 }
@@ -107,9 +105,7 @@ void ShopPanel::GetCatsValueStatic() {
     const std::string pfs = PhraseText(*this, "PFS");
     if (textLvlText) textLvlText->text = level + std::to_string(controlCat->levelCat);
     if (textDpsText)
-        textDpsText->text = pfs + (controlCat->levelCat != 0
-                                       ? nfi.Format(controlCat->dpsCatAfterBonuses)
-                                       : "???");
+        textDpsText->text = pfs + (controlCat->levelCat != 0 ? nfi.Format(controlCat->dpsCatAfterBonuses) : "???");
     if (textCostText) textCostText->text = cost + nfi.Format(controlCat->costCat);
 }
 
@@ -127,12 +123,12 @@ void ShopPanel::BonusButtonsUpdate() {
         const std::string& bought;
     };
     const Tier tiers[] = {
-        {bonusButtonOneButton, bonusButtonOneImage, 10, cat.firstBonus, Cat1::kFirstBonusBought,
-         cat.bonusSprite1, cat.lockedBonus1, cat.boughtBonus1},
-        {bonusButtonTwoButton, bonusButtonTwoImage, 20, cat.secondBonus, Cat1::kSecondBonusBought,
-         cat.bonusSprite2, cat.lockedBonus2, cat.boughtBonus2},
-        {bonusButtonThreeButton, bonusButtonThreeImage, cat.thirdBonusNeed, cat.thirdBonus,
-         Cat1::kThirdBonusBought, cat.bonusSprite3, cat.lockedBonus3, cat.boughtBonus3},
+        {bonusButtonOneButton, bonusButtonOneImage, 10, cat.firstBonus, Cat1::kFirstBonusBought, cat.bonusSprite1,
+         cat.lockedBonus1, cat.boughtBonus1},
+        {bonusButtonTwoButton, bonusButtonTwoImage, 20, cat.secondBonus, Cat1::kSecondBonusBought, cat.bonusSprite2,
+         cat.lockedBonus2, cat.boughtBonus2},
+        {bonusButtonThreeButton, bonusButtonThreeImage, cat.thirdBonusNeed, cat.thirdBonus, Cat1::kThirdBonusBought,
+         cat.bonusSprite3, cat.lockedBonus3, cat.boughtBonus3},
     };
     for (const Tier& tier : tiers) {
         bool interactable = false;
@@ -243,16 +239,14 @@ void ShopPanel::GetBonusValueFromCats() {
         if (textCostBonusText) textCostBonusText->text = cost + nfi.Format(cat.fourBonusCost);
         if (imgWindowBonusImage) imgWindowBonusImage->picture = spriteQuestNonButt;
         if (textNameBonusText) textNameBonusText->text = PhraseText(*this, "SecretIllust");
-        if (textDescriptionBonusText)
-            textDescriptionBonusText->text = PhraseText(*this, "OpenSecretIllust");
+        if (textDescriptionBonusText) textDescriptionBonusText->text = PhraseText(*this, "OpenSecretIllust");
     }
 }
 
 void ShopPanel::BuyBonus() {
     if (!controlCat || numberBonus < 1 || numberBonus > 4) return;
     Cat1& cat = *controlCat;
-    const double prices[] = {cat.firstBonusCost, cat.secondBonusCost, cat.thirdBonusCost,
-                             cat.fourBonusCost};
+    const double prices[] = {cat.firstBonusCost, cat.secondBonusCost, cat.thirdBonusCost, cat.fourBonusCost};
     tempBonusCost = prices[numberBonus - 1];
     const double price = NumberFormat::RoundHalfEven(tempBonusCost);
     if (Clicker::glbScore < price) {
@@ -291,8 +285,7 @@ void ShopPanel::CloseBonusPanel() {
 
 void ShopPanel::CloseShopPanel() {
     if (auto* own = gameObject().GetComponent<AnimationPlayer>()) own->Play("CloseShop");
-    if (newPanel && newPanel->activeInHierarchy() && newPanelAnim)
-        newPanelAnim->Play("CloseBonusShop");
+    if (newPanel && newPanel->activeInHierarchy() && newPanelAnim) newPanelAnim->Play("CloseBonusShop");
 }
 
 void ShopPanel::SetActiveMenuFalse() {

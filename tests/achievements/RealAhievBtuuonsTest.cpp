@@ -271,8 +271,9 @@ TEST_F(AchievementsTest, TheCountsStopAtTheLargestInt) {
 
 TEST(AchievementTexts, EveryPhraseTheRowsAndTheLadderReadHasAnEnglishText) {
     const TranslationTable table(std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English");
-    std::vector<std::string> keys = {"Achieved", "Locked", "Show", "GerAllAchievments", "CatnipBuy", "CatnipLocked",
-                                     "CatnipPurchased", "CatnipTimes", "CatnipUnlock3", "NoMoreClicksReq"};
+    std::vector<std::string> keys = {
+        "Achieved",     "Locked",          "Show",        "GerAllAchievments", "CatnipBuy",
+        "CatnipLocked", "CatnipPurchased", "CatnipTimes", "CatnipUnlock3",     "NoMoreClicksReq"};
     for (const AchievementCondition& c : RealAhievBtuuons::kConditions)
         if (c.descriptionKey) keys.push_back(c.descriptionKey);
     EXPECT_EQ(keys.size(), 10u + 40u);

@@ -23,7 +23,9 @@ protected:
             {"pot", 1, [](ADManagerTest& t) { t.shop->ClickOnPotPF(); },
              [](ADManagerTest& t) { return t.potWindow->activeSelf() && t.shop->moneyFromPotOfPF == 280.0; }},
             {"boost", 2, [](ADManagerTest& t) { t.shop->ClickOnFelineGrace(); },
-             [](ADManagerTest& t) { return t.clicker->cooldownFelineGraceGeneral > 7000 && t.boostPanel->activeSelf(); }},
+             [](ADManagerTest& t) {
+                 return t.clicker->cooldownFelineGraceGeneral > 7000 && t.boostPanel->activeSelf();
+             }},
             {"offline bonus", 3,
              [](ADManagerTest& t) {
                  t.OpenOfflineBonus(kAway);

@@ -81,8 +81,8 @@ TEST(LocalAdServiceTest, ReadyModeLoadsShowsCountsDownAndLoadsAgain) {
     Advance(f.ads, kFrame);
     EXPECT_FALSE(f.ads.showing());
     EXPECT_EQ(f.screen.calls, (std::vector<std::string>{"show rewardedVideo", "hide"}));
-    EXPECT_EQ(f.listener.heard,
-              (std::vector<std::string>{"start rewardedVideo", "error", "ready rewardedVideo", "finished rewardedVideo"}));
+    EXPECT_EQ(f.listener.heard, (std::vector<std::string>{"start rewardedVideo", "error", "ready rewardedVideo",
+                                                          "finished rewardedVideo"}));
     // The placement loaded again while it played.
     EXPECT_TRUE(f.ads.IsReady("rewardedVideo"));
 }
@@ -112,11 +112,17 @@ TEST(LocalAdServiceTest, EachModeReportsItsResult) {
         std::vector<std::string> screen;
     };
     const Case cases[] = {
-        {"ready", LocalAdService::Mode::Ready, true, {"start rewardedVideo", "finished rewardedVideo"},
+        {"ready",
+         LocalAdService::Mode::Ready,
+         true,
+         {"start rewardedVideo", "finished rewardedVideo"},
          {"show rewardedVideo", "hide"}},
         {"none", LocalAdService::Mode::None, false, {"error", "failed rewardedVideo"}, {}},
         {"fail", LocalAdService::Mode::Fail, true, {"error", "failed rewardedVideo"}, {}},
-        {"skip", LocalAdService::Mode::Skip, true, {"start rewardedVideo", "skipped rewardedVideo"},
+        {"skip",
+         LocalAdService::Mode::Skip,
+         true,
+         {"start rewardedVideo", "skipped rewardedVideo"},
          {"show rewardedVideo", "hide"}},
     };
     for (const Case& c : cases) {

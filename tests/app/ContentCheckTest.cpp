@@ -25,7 +25,8 @@ TEST(SvgProblemTest, AcceptsDrawablePicturesAndNamesWhatIsWrongWithOthers) {
     };
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">)";
     const std::vector<Case> cases{
-        {"a picture", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- cat -->\n" + svg + "<g><rect x=\"1\"/></g></svg>\n", ""},
+        {"a picture", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- cat -->\n" + svg + "<g><rect x=\"1\"/></g></svg>\n",
+         ""},
         {"a viewBox", R"(<svg viewBox="0 0 10 20"><path d="M0 0L1 1" title="a > b"/></svg>)", ""},
         {"nothing in it", R"(<svg width="4" height="4"/>)", ""},
         {"a large one", svg + std::string(20000, ' ') + "<g/></svg>", ""},
@@ -91,29 +92,45 @@ void Write(const fs::path& p, const std::string& text) { WriteTextFileAtomically
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ContentFaultTest,
-    ::testing::Values(
-        Fault{"missing picture", [](const fs::path& c) { fs::remove(c / "pictures/big_cat.svg"); }, {},
-              "pictures/big_cat.svg", "missing or unreadable (the picture of BigButton)"},
-        Fault{"missing cat picture", [](const fs::path& c) { fs::remove(c / "pictures/cat_16_portrait.svg"); }, {},
-              "pictures/cat_16_portrait.svg", "missing or unreadable"},
-        Fault{"truncated picture",
-              [](const fs::path& c) {
-                  Write(c / "pictures/big_cat.svg", ReadTextFile((c / "pictures/big_cat.svg").string())->substr(0, 200));
-              },
-              {}, "pictures/big_cat.svg", "cut short (it does not end with </svg>)"},
-        Fault{"English without texts", [](const fs::path& c) { Write(c / "lang/English.json", "{}"); }, {},
-              "lang/English.json", "no text for the phrase key"},
-        Fault{"empty English", [](const fs::path& c) { Write(c / "lang/English.json", ""); }, {}, "lang/English.json",
-              "invalid JSON"},
-        Fault{"number out of range",
-              [](const fs::path& c) {
-                  std::string cats = *ReadTextFile((c / "cats.json").string());
-                  const auto at = cats.find("\"costCat\": ");
-                  cats.insert(at + 11, "1e999");
-                  cats.erase(at + 16, cats.find(',', at + 16) - (at + 16));
-                  Write(c / "cats.json", cats);
-              },
-              {}, "cats.json", "number overflow parsing '1e999'"}),
+    ::testing::Values(Fault{"missing picture",
+                            [](const fs::path& c) { fs::remove(c / "pictures/big_cat.svg"); },
+                            {},
+                            "pictures/big_cat.svg",
+                            "missing or unreadable (the picture of BigButton)"},
+                      Fault{"missing cat picture",
+                            [](const fs::path& c) { fs::remove(c / "pictures/cat_16_portrait.svg"); },
+                            {},
+                            "pictures/cat_16_portrait.svg",
+                            "missing or unreadable"},
+                      Fault{"truncated picture",
+                            [](const fs::path& c) {
+                                Write(c / "pictures/big_cat.svg",
+                                      ReadTextFile((c / "pictures/big_cat.svg").string())->substr(0, 200));
+                            },
+                            {},
+                            "pictures/big_cat.svg",
+                            "cut short (it does not end with </svg>)"},
+                      Fault{"English without texts",
+                            [](const fs::path& c) { Write(c / "lang/English.json", "{}"); },
+                            {},
+                            "lang/English.json",
+                            "no text for the phrase key"},
+                      Fault{"empty English",
+                            [](const fs::path& c) { Write(c / "lang/English.json", ""); },
+                            {},
+                            "lang/English.json",
+                            "invalid JSON"},
+                      Fault{"number out of range",
+                            [](const fs::path& c) {
+                                std::string cats = *ReadTextFile((c / "cats.json").string());
+                                const auto at = cats.find("\"costCat\": ");
+                                cats.insert(at + 11, "1e999");
+                                cats.erase(at + 16, cats.find(',', at + 16) - (at + 16));
+                                Write(c / "cats.json", cats);
+                            },
+                            {},
+                            "cats.json",
+                            "number overflow parsing '1e999'"}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

@@ -25,8 +25,8 @@ struct Outcome {
 
 Outcome Play(const ScratchDirectory& dir, const std::string& script) {
     WriteTextFileAtomically(dir / "script.txt", script);
-    std::vector<std::string> args = {PURRFLUX_BINARY, "--headless", "--data-dir", dir / "data",
-                                     "--script", dir / "script.txt"};
+    std::vector<std::string> args = {PURRFLUX_BINARY, "--headless", "--data-dir",
+                                     dir / "data",    "--script",   dir / "script.txt"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -33,8 +33,7 @@ protected:
     }
     // Every cat but the last is bought, so all sixteen rows open their cat.
     void OwnFifteenCats() {
-        for (int i = 0; i < 15; ++i)
-            scene_->FindAny("Cat" + std::to_string(i + 1))->GetComponent<Cat1>()->levelCat = 1;
+        for (int i = 0; i < 15; ++i) scene_->FindAny("Cat" + std::to_string(i + 1))->GetComponent<Cat1>()->levelCat = 1;
         Play("click MenuCats\nwait 0.7\n");
     }
     Button* RowButton(int row) const { return scene_->Find("ShopList/" + std::to_string(row))->GetComponent<Button>(); }
@@ -68,7 +67,8 @@ TEST_F(ScriptReachTest, DraggingTheListUpwardsBringsTheLastRowUnderTheFinger) {
     const Rect list = scene_->Find("ShopList")->ScreenRect();
     const int x = static_cast<int>(list.Center().x);
     const std::string swipe = "drag " + std::to_string(x) + " " + std::to_string(static_cast<int>(list.y + 60)) + " " +
-                              std::to_string(x) + " " + std::to_string(static_cast<int>(list.y + list.h - 60)) + " 0.4\n";
+                              std::to_string(x) + " " + std::to_string(static_cast<int>(list.y + list.h - 60)) +
+                              " 0.4\n";
     // A drag is no press: the row under the finger at the start does not open.
     for (int i = 0; i < 4 && List().verticalPosition > 0.0f; ++i) Play(swipe);
     EXPECT_FLOAT_EQ(List().verticalPosition, 0.0f);

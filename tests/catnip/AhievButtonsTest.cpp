@@ -89,7 +89,7 @@ struct LadderTest : ::testing::Test {
     }
     int& Bought(int row) {
         int* flags[] = {&ladder->secondBonusBought, &ladder->thirdBonusBought, &ladder->fourBonusBought,
-                        &ladder->fiveBonusBought, &ladder->sixBonusBought, &ladder->sevenBonusBought};
+                        &ladder->fiveBonusBought,   &ladder->sixBonusBought,   &ladder->sevenBonusBought};
         return *flags[row - 2];
     }
     int& Unlocked(int row) {
@@ -221,9 +221,7 @@ TEST_F(LadderTest, TheStateIntsDecideCaptionsButtonsAndTints) {
         bool tinted;
     };
     const Case cases[] = {
-        {0, 1, "Buy", true, false},
-        {0, 0, "Locked", false, false},
-        {1, 1, "Purchased", false, true},
+        {0, 1, "Buy", true, false},     {0, 0, "Locked", false, false}, {1, 1, "Purchased", false, true},
         {1, 0, "Locked", false, false},  // a bought row that was never unlocked: an edited save
         {0, 7, "Locked", false, false},
     };

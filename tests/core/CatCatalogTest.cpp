@@ -32,8 +32,8 @@ class CatCatalogFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("purrflux_cats_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("purrflux_cats_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -48,9 +48,8 @@ protected:
 
 TEST_F(CatCatalogFiles, RealCatalogueLoadsWithTheRosterInOrder) {
     const CatCatalog cats = LoadCatCatalog(kRealCatalogue);
-    const char* ids[] = {"biscuit", "mochi",   "pepper", "noodle", "ginger", "pumpkin",
-                         "misty",   "tofu",    "clover", "marble", "saffron", "shadow",
-                         "pixel",   "comet",   "nebula", "aurora"};
+    const char* ids[] = {"biscuit", "mochi",  "pepper",  "noodle", "ginger", "pumpkin", "misty",  "tofu",
+                         "clover",  "marble", "saffron", "shadow", "pixel",  "comet",   "nebula", "aurora"};
     for (int i = 0; i < 16; ++i) {
         char nn[3];
         std::snprintf(nn, sizeof nn, "%02d", i + 1);
@@ -95,28 +94,38 @@ TEST_F(CatCatalogFiles, EveryFaultNamesTheFileAndTheField) {
         {"fifteen cats", [](json& d) { d["cats"].erase(15); }, "cats: expected an array of exactly 16 cats, found 15"},
         {"a cat not an object", [](json& d) { d["cats"][7] = "tofu"; }, "cats[7]: expected an object"},
         {"field missing", [](json& d) { d["cats"][3].erase("costCat"); }, "cats[3].costCat: missing"},
-        {"field of the wrong type", [](json& d) { d["cats"][3]["costCat"] = "26000"; }, "cats[3].costCat: expected a positive number"},
-        {"non-positive price", [](json& d) { d["cats"][3]["costCat"] = 0; }, "cats[3].costCat: expected a positive number"},
+        {"field of the wrong type", [](json& d) { d["cats"][3]["costCat"] = "26000"; },
+         "cats[3].costCat: expected a positive number"},
+        {"non-positive price", [](json& d) { d["cats"][3]["costCat"] = 0; },
+         "cats[3].costCat: expected a positive number"},
         {"negative output", [](json& d) { d["cats"][0]["dpsCat"] = -1; }, "cats[0].dpsCat: expected a positive number"},
-        {"price above the ceiling", [](json& d) { d["cats"][15]["fourBonusCost"] = 2e19; }, "cats[15].fourBonusCost: must be at most 1e19"},
-        {"multiplier of 1", [](json& d) { d["cats"][5]["costMultipler"] = 1.0; }, "cats[5].costMultipler: expected a number above 1"},
-        {"negative unlock level", [](json& d) { d["cats"][2]["thirdBonusNeed"] = -1; }, "cats[2].thirdBonusNeed: expected a whole level of 0 or more"},
-        {"fractional unlock level", [](json& d) { d["cats"][2]["fourBonusNeed"] = 7.5; }, "cats[2].fourBonusNeed: expected a whole level"},
-        {"huge unlock level", [](json& d) { d["cats"][2]["fourBonusNeed"] = 5000000000LL; }, "cats[2].fourBonusNeed: level too large"},
-        {"zero speed", [](json& d) { d["cats"][9]["speedWalkerCat"] = 0; }, "cats[9].speedWalkerCat: expected a positive speed"},
-        {"picture outside the folder", [](json& d) { d["cats"][0]["sprite"] = "../../etc/passwd.svg"; }, "cats[0].sprite: expected a plain file name"},
-        {"picture not svg", [](json& d) { d["cats"][0]["CatWalkPic"] = "cat_01_walk.png"; }, "cats[0].CatWalkPic: expected an .svg picture"},
+        {"price above the ceiling", [](json& d) { d["cats"][15]["fourBonusCost"] = 2e19; },
+         "cats[15].fourBonusCost: must be at most 1e19"},
+        {"multiplier of 1", [](json& d) { d["cats"][5]["costMultipler"] = 1.0; },
+         "cats[5].costMultipler: expected a number above 1"},
+        {"negative unlock level", [](json& d) { d["cats"][2]["thirdBonusNeed"] = -1; },
+         "cats[2].thirdBonusNeed: expected a whole level of 0 or more"},
+        {"fractional unlock level", [](json& d) { d["cats"][2]["fourBonusNeed"] = 7.5; },
+         "cats[2].fourBonusNeed: expected a whole level"},
+        {"huge unlock level", [](json& d) { d["cats"][2]["fourBonusNeed"] = 5000000000LL; },
+         "cats[2].fourBonusNeed: level too large"},
+        {"zero speed", [](json& d) { d["cats"][9]["speedWalkerCat"] = 0; },
+         "cats[9].speedWalkerCat: expected a positive speed"},
+        {"picture outside the folder", [](json& d) { d["cats"][0]["sprite"] = "../../etc/passwd.svg"; },
+         "cats[0].sprite: expected a plain file name"},
+        {"picture not svg", [](json& d) { d["cats"][0]["CatWalkPic"] = "cat_01_walk.png"; },
+         "cats[0].CatWalkPic: expected an .svg picture"},
         {"empty id", [](json& d) { d["cats"][4]["id"] = ""; }, "cats[4].id: expected a non-empty text"},
         {"id used twice", [](json& d) { d["cats"][1]["id"] = "biscuit"; }, "cats[1].id: \"biscuit\" is used twice"},
-        {"misspelt field", [](json& d) { d["cats"][4]["costMultiplier"] = 1.1; }, "cats[4].costMultiplier: unknown field"},
+        {"misspelt field", [](json& d) { d["cats"][4]["costMultiplier"] = 1.1; },
+         "cats[4].costMultiplier: unknown field"},
     };
     for (const auto& c : cases) {
         json doc = good;
         c.spoil(doc);
         const std::string path = Write(doc.dump(2));
         const std::string message = LoadError(path);
-        EXPECT_NE(message.find(path + ": " + c.expected), std::string::npos)
-            << c.what << ": " << message;
+        EXPECT_NE(message.find(path + ": " + c.expected), std::string::npos) << c.what << ": " << message;
     }
 }
 

@@ -26,8 +26,8 @@ public:
 // A small screen with just the economy core: sixteen cats, the two labels and the ring.
 struct ClickerTest : ::testing::Test {
     FakeDevice device;
-    std::unique_ptr<TranslationTable> table = std::make_unique<TranslationTable>(
-        std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English");
+    std::unique_ptr<TranslationTable> table =
+        std::make_unique<TranslationTable>(std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English");
     std::unique_ptr<Scene> scene;
     Clicker* clicker = nullptr;
     std::vector<Cat1*> cats;
@@ -248,11 +248,10 @@ TEST_F(ClickerTest, LangChangerTakesThePrefixesOfTheCurrentLanguage) {
         const char* language;
         const char* dps;
     };
-    const Row rows[] = {{"English", "PF per sec: +"}, {"Russian", "PF в сек: +"},
-                        {"Chinese", "PF 每秒: +"},    {"Spanish", "PF per sec: +"},
-                        {"German", "PF per sec: +"},  {"Korean", "PF 초당: +"},
-                        {"Italian", "PF per sec: +"}, {"Portuguese", "PF per sec: +"},
-                        {"Japanese", "PF 毎秒: +"},   {"French", "PF per sec: +"}};
+    const Row rows[] = {{"English", "PF per sec: +"}, {"Russian", "PF в сек: +"},      {"Chinese", "PF 每秒: +"},
+                        {"Spanish", "PF per sec: +"}, {"German", "PF per sec: +"},     {"Korean", "PF 초당: +"},
+                        {"Italian", "PF per sec: +"}, {"Portuguese", "PF per sec: +"}, {"Japanese", "PF 毎秒: +"},
+                        {"French", "PF per sec: +"}};
     scene->Load();
     for (const auto& row : rows) {
         table->SetCurrentLanguage(row.language);

@@ -90,8 +90,8 @@ TEST(IncomeAllocation, IncomeStepWithItsLabelsAllocatesNothing) {
         fewest = fewest < 0 ? n : std::min(fewest, n);
         most = std::max(most, n);
     }
-    EXPECT_GE(ticks, 9);           // the tick really ran in some of the counted frames
-    EXPECT_EQ(most, fewest);       // and cost no allocation of its own
+    EXPECT_GE(ticks, 9);      // the tick really ran in some of the counted frames
+    EXPECT_EQ(most, fewest);  // and cost no allocation of its own
     Clicker::glbScore = 0.0;
 }
 

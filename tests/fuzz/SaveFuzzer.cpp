@@ -81,7 +81,8 @@ void LoadAndSave(const std::string& text, bool accepted) {
     } else {
         // Refused whole: nothing of it applied, the text kept aside as it was.
         Check(store.values.count("SV") == 0);
-        Check(store.values.count("SV.corrupt-20260301-100000") == 1 && store.values["SV.corrupt-20260301-100000"] == text);
+        Check(store.values.count("SV.corrupt-20260301-100000") == 1 &&
+              store.values["SV.corrupt-20260301-100000"] == text);
         Check(Clicker::glbScore == 0.0 && clicker.allClicks == 0);
     }
     scene.ReportQuit();

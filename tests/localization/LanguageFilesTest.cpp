@@ -87,8 +87,7 @@ TEST(LanguageFilesTest, EveryFileIsUtf8AndHoldsExactlyTheEnglishKeysWithText) {
                 EXPECT_FALSE(value.get<std::string>().empty()) << language.name << ": " << key << " is empty";
             }
         }
-        for (const auto& key : keys)
-            EXPECT_TRUE(own.count(key)) << language.name << " lacks " << key;
+        for (const auto& key : keys) EXPECT_TRUE(own.count(key)) << language.name << " lacks " << key;
         for (const auto& key : own)
             EXPECT_TRUE(keys.count(key)) << language.name << " has " << key << ", which English does not";
         // The prefixes the economy core shows at start and after a language press agree.
@@ -100,7 +99,7 @@ TEST(LanguageFilesTest, EveryFileIsUtf8AndHoldsExactlyTheEnglishKeysWithText) {
 TEST(LanguageFilesTest, StrictUtf8DecoderRejectsBrokenText) {
     EXPECT_TRUE(DecodeUtf8("Kätzchen 猫 😺").has_value());
     for (const std::string& bad : {std::string("\xC3"), std::string("\xC0\xAF"), std::string("\xED\xA0\x80"),
-                                  std::string("\xF4\x90\x80\x80"), std::string("a\x80")})
+                                   std::string("\xF4\x90\x80\x80"), std::string("a\x80")})
         EXPECT_FALSE(DecodeUtf8(bad).has_value()) << bad.size();
 }
 

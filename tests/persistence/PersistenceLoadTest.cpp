@@ -199,8 +199,8 @@ TYPED_TEST(PersistenceLoadTest, WritesTheRecordIntoTheEconomyCoreAndTheCats) {
               (std::array{r.needTapsFor2Button, r.needTapsFor3Button, r.needTapsFor4Button, r.needTapsFor5Button,
                           r.needTapsFor6Button, r.needTapsFor7Button}));
     EXPECT_EQ(this->achievements->getAchiev,
-              (std::array{r.getAchiev1, r.getAchiev2, r.getAchiev3, r.getAchiev4, r.getAchiev5, r.getAchiev6,
-                          r.getAchiev7, r.getAchiev8, r.getAchiev9, r.getAchiev10, r.getAchiev11, r.getAchiev12,
+              (std::array{r.getAchiev1,  r.getAchiev2,  r.getAchiev3,  r.getAchiev4,  r.getAchiev5,  r.getAchiev6,
+                          r.getAchiev7,  r.getAchiev8,  r.getAchiev9,  r.getAchiev10, r.getAchiev11, r.getAchiev12,
                           r.getAchiev13, r.getAchiev14, r.getAchiev15, r.getAchiev16, r.getAchiev17, r.getAchiev18,
                           r.getAchiev19, r.getAchiev20, r.getAchiev21, r.getAchiev22, r.getAchiev23, r.getAchiev24,
                           r.getAchiev25, r.getAchiev26, r.getAchiev27, r.getAchiev28, r.getAchiev29, r.getAchiev30,
@@ -327,9 +327,8 @@ TYPED_TEST(PersistenceLoadTest, SavedCountdownStepsComeIntoTheirRange) {
         int boostSaved, boostLoaded, potSaved, potLoaded;
     };
     const Case cases[] = {
-        {-1, 0, -1, 0},          {INT_MIN, 0, INT_MIN, 0}, {0, 0, 0, 0},
-        {1, 1, 1, 1},            {7200, 7200, 420, 420},   {7201, 7200, 421, 420},
-        {INT_MAX, 7200, INT_MAX, 420},
+        {-1, 0, -1, 0},         {INT_MIN, 0, INT_MIN, 0},      {0, 0, 0, 0}, {1, 1, 1, 1}, {7200, 7200, 420, 420},
+        {7201, 7200, 421, 420}, {INT_MAX, 7200, INT_MAX, 420},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boostSaved);

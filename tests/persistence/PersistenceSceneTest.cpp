@@ -79,8 +79,8 @@ TEST(PersistenceScene, AnHourOldSaveEarnsTheAuthoredIncomeAndIsSavedWithTheNewDa
         ScratchDirectory dir;
         store.put(dir, kHandWritten);
         WriteTextFileAtomically(dir / "script.txt", kScript);
-        const ProgramOutcome run = RunProgram({"--headless", "--data-dir", dir.path(), "--store", store.name,
-                                               "--clock", "2026-03-01T10:00:00", "--script", dir / "script.txt"},
+        const ProgramOutcome run = RunProgram({"--headless", "--data-dir", dir.path(), "--store", store.name, "--clock",
+                                               "2026-03-01T10:00:00", "--script", dir / "script.txt"},
                                               dir.path());
         const std::string& err = run.err;
         ASSERT_EQ(run.status, 0) << err;

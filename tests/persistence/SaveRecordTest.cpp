@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "persistence/SaveToFile.h"
 #include "persistence/SaveTestSupport.h"
+#include "persistence/SaveToFile.h"
 
 namespace {
 
@@ -133,9 +133,7 @@ struct BadText {
 
 std::vector<BadText> BadTexts() {
     const std::string full = SaveToJson(DistinctRecord(3));
-    const auto with = [&](const std::string& key, const std::string& json) {
-        return WithMember(full, key, json);
-    };
+    const auto with = [&](const std::string& key, const std::string& json) { return WithMember(full, key, json); };
     return {
         {"Empty", "", "not JSON"},
         {"Truncated", full.substr(0, full.size() / 2), "not JSON"},

@@ -26,7 +26,9 @@ inline void SetDistinct(std::vector<double>& v, int seed) {
     v.assign(16, 0.0);
     for (int i = 0; i < 16; ++i) v[static_cast<size_t>(i)] = (seed + 1) * 1.5e10 + i * 0.25;
 }
-inline void SetDistinct(std::array<int, 5>& v, int seed) { v = {2020 + seed % 7, 1 + seed % 12, 1 + seed % 28, seed % 24, seed % 60}; }
+inline void SetDistinct(std::array<int, 5>& v, int seed) {
+    v = {2020 + seed % 7, 1 + seed % 12, 1 + seed % 28, seed % 24, seed % 60};
+}
 
 // Every field set to a value unlike its default, the whole record depending on `seed`.
 inline SaveToFile DistinctRecord(int seed) {
@@ -52,9 +54,12 @@ inline std::string WithMember(const std::string& text, const std::string& key, c
     int depth = 0;
     for (; end < text.size(); ++end) {
         const char c = text[end];
-        if (c == '[' || c == '{') ++depth;
-        else if ((c == ']' || c == '}') && depth > 0) --depth;
-        else if ((c == ',' || c == '}') && depth == 0) break;
+        if (c == '[' || c == '{')
+            ++depth;
+        else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
+        else if ((c == ',' || c == '}') && depth == 0)
+            break;
     }
     return text.substr(0, start) + value + text.substr(end);
 }
@@ -67,8 +72,10 @@ inline std::string WithoutMember(const std::string& text, const std::string& key
     std::string out = marked;
     out.erase(at, needle.size());
     // Tidy the comma left behind.
-    if (at < out.size() && out[at] == ',') out.erase(at, 1);
-    else if (at > 0 && out[at - 1] == ',') out.erase(at - 1, 1);
+    if (at < out.size() && out[at] == ',')
+        out.erase(at, 1);
+    else if (at > 0 && out[at - 1] == ',')
+        out.erase(at - 1, 1);
     return out;
 }
 
@@ -114,7 +121,8 @@ public:
     std::vector<std::string> Names() const { return NamesIn(path_); }
     static std::vector<std::string> NamesIn(const std::string& directory) {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(directory)) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(directory))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -8,11 +8,11 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -71,7 +71,9 @@ struct StopCase {
     int signal;
     bool window;
 };
-void PrintTo(const StopCase& c, std::ostream* out) { *out << strsignal(c.signal) << (c.window ? " in a window" : " headless"); }
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << strsignal(c.signal) << (c.window ? " in a window" : " headless");
+}
 
 class SessionStopTest : public ::testing::TestWithParam<StopCase> {};
 
@@ -112,9 +114,8 @@ TEST_P(SessionStopTest, APoliteStopSavesThePlayAndExitsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SessionStopTest,
-                         ::testing::Values(StopCase{SIGTERM, false}, StopCase{SIGINT, false},
-                                           StopCase{SIGHUP, false}, StopCase{SIGTERM, true},
-                                           StopCase{SIGINT, true}, StopCase{SIGHUP, true}),
+                         ::testing::Values(StopCase{SIGTERM, false}, StopCase{SIGINT, false}, StopCase{SIGHUP, false},
+                                           StopCase{SIGTERM, true}, StopCase{SIGINT, true}, StopCase{SIGHUP, true}),
                          [](const auto& info) {
                              return std::string(strsignal(info.param.signal)).substr(0, 4) +
                                     std::to_string(info.param.signal) + (info.param.window ? "_window" : "_headless");

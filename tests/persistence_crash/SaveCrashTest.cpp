@@ -53,7 +53,8 @@ std::unique_ptr<SaveTextStore> OpenFiles(const std::string& dir) { return std::m
 // Keeps the database connection alive as long as the entries on it.
 class KeyValueEntries : public KeyValueSaveTextStore {
 public:
-    explicit KeyValueEntries(std::unique_ptr<SqliteKeyValueStore> db) : KeyValueSaveTextStore(*db), db_(std::move(db)) {}
+    explicit KeyValueEntries(std::unique_ptr<SqliteKeyValueStore> db)
+        : KeyValueSaveTextStore(*db), db_(std::move(db)) {}
 
 private:
     std::unique_ptr<SqliteKeyValueStore> db_;
@@ -157,8 +158,10 @@ int main(int argc, char** argv) {
     int kills = 100;
     double seconds = 30;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--kills") == 0) kills = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--kills") == 0)
+            kills = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--seconds") == 0)
+            seconds = std::atof(argv[i + 1]);
     }
     std::mt19937 random(std::random_device{}());
     const Variant variants[] = {{"file", "Save.json", OpenFiles}, {"kv", "SV", OpenKeys}};

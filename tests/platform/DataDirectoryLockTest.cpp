@@ -8,10 +8,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
-#include <optional>
 #include <thread>
 
 #include "persistence/SaveTestSupport.h"
@@ -31,11 +31,12 @@ std::set<std::string> Temporaries(const fs::path& dir) {
 }
 
 TEST(DataDirectoryLockTest, TemporaryNamesAreOnlyThoseOfInterruptedWrites) {
-    for (const char* name : {".Save.json.123.tmp", ".Save.json.bak.9.tmp", ".language.txt.4194304.tmp",
-                             ".purrflux-write-check-77"})
+    for (const char* name :
+         {".Save.json.123.tmp", ".Save.json.bak.9.tmp", ".language.txt.4194304.tmp", ".purrflux-write-check-77"})
         EXPECT_TRUE(IsTemporaryFileName(name)) << name;
     for (const char* name : {"Save.json", "Save.json.tmp", ".Save.json.tmp", "..1.tmp", ".Save.json.12x.tmp",
-                             ".Save.json.12.tmp.bak", "notes.1.tmp", ".1.tmp", ".Save.json.corrupt-20260301-100000", ".purrflux-write-check-", ".purrflux-write-check-1a"})
+                             ".Save.json.12.tmp.bak", "notes.1.tmp", ".1.tmp", ".Save.json.corrupt-20260301-100000",
+                             ".purrflux-write-check-", ".purrflux-write-check-1a"})
         EXPECT_FALSE(IsTemporaryFileName(name)) << name;
 }
 

@@ -38,9 +38,9 @@ struct FileNotificationServiceTest : ::testing::Test {
 
 TEST_F(FileNotificationServiceTest, UnreadableFilesGiveAnEmptyScheduleAndOneLineThenAreReplaced) {
     const char* garbage[] = {"not json at all", "{\"channels\": 3, \"notifications\": []}",
-                             "{\"channels\": [], \"notifications\": [{\"id\": \"x\"}]}",
-                             "[1, 2]", "{\"channels\": [], \"notifications\": [{\"id\": 1, \"channel\": \"c\", "
-                                        "\"delivered\": false, \"fireTime\": \"2024-02-30T00:00:00\"}]}"};
+                             "{\"channels\": [], \"notifications\": [{\"id\": \"x\"}]}", "[1, 2]",
+                             "{\"channels\": [], \"notifications\": [{\"id\": 1, \"channel\": \"c\", "
+                             "\"delivered\": false, \"fireTime\": \"2024-02-30T00:00:00\"}]}"};
     for (const char* text : garbage) {
         std::ofstream(Path()) << text;
         warnings.str("");

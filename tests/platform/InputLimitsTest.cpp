@@ -24,11 +24,10 @@ TEST(ExcerptTest, KeepsShortPrintableTextAndCutsTheRestAtACharacter) {
     const std::vector<Case> cases{
         {"BigButton", 60, "BigButton"},
         {"Hud/Balance Label", 60, "Hud/Balance Label"},
-        {std::string("tab\there\nbell\x07 del\x7f nul") + std::string(1, '\0') + "!", 60,
-         "tab?here?bell? del? nul?!"},
+        {std::string("tab\there\nbell\x07 del\x7f nul") + std::string(1, '\0') + "!", 60, "tab?here?bell? del? nul?!"},
         {std::string(1000000, 'A'), 60, std::string(60, 'A') + "..."},
-        {"Кошка", 60, "Кошка"},                  // two bytes a letter, kept whole
-        {"Кошка", 5, "Ко..."},                    // cut before a letter, not inside one
+        {"Кошка", 60, "Кошка"},  // two bytes a letter, kept whole
+        {"Кошка", 5, "Ко..."},   // cut before a letter, not inside one
         {"猫猫猫", 7, "猫猫..."},
         {"bad \xff\xfe utf-8 \xe3\x81", 60, "bad ?? utf-8 ??"},
         {"", 60, ""},
@@ -93,12 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"endless script", {"--script", "/dev/zero"}, "", 2, "/dev/zero: is larger than 16777216 bytes"},
         Refusal{"directory as script", {"--script", "DIR"}, "", 2, ": is a directory"},
-        Refusal{"megabyte command", {"--script", "SCRIPT"}, "frames 1\n" + kMegabyte + "\n", 2,
+        Refusal{"megabyte command",
+                {"--script", "SCRIPT"},
+                "frames 1\n" + kMegabyte + "\n",
+                2,
                 "s.txt:2: unknown command 'WWWWWWWWWW"},
-        Refusal{"megabyte object name", {"--script", "SCRIPT"}, "click " + kMegabyte + "\n", 2,
+        Refusal{"megabyte object name",
+                {"--script", "SCRIPT"},
+                "click " + kMegabyte + "\n",
+                2,
                 "s.txt:1: click WWWWWWWWWW"},
-        Refusal{"control characters", {"--script", "SCRIPT"}, "fly\x1b[2J\x07 away\n", 2,
-                "unknown command 'fly?[2J?'"},
+        Refusal{"control characters", {"--script", "SCRIPT"}, "fly\x1b[2J\x07 away\n", 2, "unknown command 'fly?[2J?'"},
         Refusal{"long option", {"--" + kLongArgument}, "", 2, "unknown option '--WWWWWWWW"},
         Refusal{"long value", {"--seed", kLongArgument}, "", 2, "--seed: 'WWWWWWWW"}),
     [](const auto& info) {

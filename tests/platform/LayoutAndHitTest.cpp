@@ -86,8 +86,7 @@ TEST_F(HitFixture, TopmostButtonWinsAndLabelsOrPlainPicturesDoNotBlock) {
     const Vec2 centre{360, 640};
     EXPECT_EQ(scene.HitTest(centre), back);
     // A plain decoration on top lets the press through.
-    scene.Create("Decor", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 400}))
-        .AddComponent<Image>();
+    scene.Create("Decor", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 400})).AddComponent<Image>();
     EXPECT_EQ(scene.HitTest(centre), back);
     // A child picture of the button reaches the button.
     auto& icon = scene.Create("Icon", &back->gameObject(), LayoutRect::Fill());
@@ -138,8 +137,7 @@ TEST(ScrollViewTest, DragAndWheelMoveTheContentWithinRange) {
     scene.input().QueuePointer({PointerEvent::Kind::Up, {360, 1000}});
     scene.Frame(1.0 / 60);
     EXPECT_NEAR(scroll.verticalPosition, 0.5f, 1e-5);
-    for (int i = 0; i < 20; ++i)
-        scene.input().QueuePointer({PointerEvent::Kind::Wheel, {360, 640}, -1.0f});
+    for (int i = 0; i < 20; ++i) scene.input().QueuePointer({PointerEvent::Kind::Wheel, {360, 640}, -1.0f});
     scene.Frame(1.0 / 60);
     EXPECT_FLOAT_EQ(scroll.verticalPosition, 0.0f);
 }

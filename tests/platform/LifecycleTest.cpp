@@ -63,8 +63,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesAndStartsOnlyAfterFirstActivation) {
     hidden.SetActive(false);
     hidden.SetActive(true);
     scene.Frame(0.1);
-    EXPECT_EQ(log, (std::vector<std::string>{"Hidden:Awake", "Hidden:OnEnable", "Hidden:Start",
-                                             "Hidden:OnDisable", "Hidden:OnEnable"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Hidden:Awake", "Hidden:OnEnable", "Hidden:Start", "Hidden:OnDisable",
+                                             "Hidden:OnEnable"}));
     EXPECT_EQ(rec.updates, 2);
 }
 

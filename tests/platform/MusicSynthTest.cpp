@@ -30,8 +30,8 @@ TEST(MusicSynthTest, PlaysAudiblyButSoftlyAndNeverClips) {
         sumSquares += static_cast<double>(s) * s;
     }
     const double rms = std::sqrt(sumSquares / static_cast<double>(out.size()));
-    EXPECT_GT(rms, 0.02);   // clearly there ...
-    EXPECT_LT(peak, 0.5);   // ... but background music, with room for the volume to rise
+    EXPECT_GT(rms, 0.02);  // clearly there ...
+    EXPECT_LT(peak, 0.5);  // ... but background music, with room for the volume to rise
 }
 
 TEST(MusicSynthTest, TuneLastsSeveralBarsAndRepeatsExactly) {
@@ -56,8 +56,7 @@ TEST(MusicSynthTest, NoClicksAtNotesOrAtTheLoopPoint) {
     double sharpestAtSeam = 0.0;
     for (std::size_t i = 1; i + 1 < frames; ++i) {
         for (std::size_t c = 0; c < 2; ++c) {
-            const double bend =
-                std::fabs(out[2 * (i + 1) + c] - 2.0 * out[2 * i + c] + out[2 * (i - 1) + c]);
+            const double bend = std::fabs(out[2 * (i + 1) + c] - 2.0 * out[2 * i + c] + out[2 * (i - 1) + c]);
             sharpest = std::max(sharpest, bend);
             if (i + 2 >= seam && i <= seam + 1) sharpestAtSeam = std::max(sharpestAtSeam, bend);
         }

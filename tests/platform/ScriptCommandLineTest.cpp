@@ -2,10 +2,10 @@
 
 #include <cctype>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -23,11 +23,13 @@ std::string RowName(size_t index, const std::string& text) {
 }
 
 TEST(ScriptCommandLineTest, ReadsEveryOption) {
+    // clang-format off
     const CommandLine cl = ParseCommandLine({"--headless", "--script", "s.txt", "--data-dir=/tmp/d", "--clock",
                                              "2024-02-29T23:59:30", "--seed", "42", "--frame-time", "0.05",
                                              "--lang", "German", "--store", "kv", "--ads", "skip",
                                              "--screenshot-on-exit", "end.png", "--size", "1080x2340",
                                              "--safe-area", "0,90,1080,2190"});
+    // clang-format on
     EXPECT_TRUE(cl.headless);
     EXPECT_FALSE(cl.help);
     EXPECT_EQ(cl.script, "s.txt");
@@ -73,8 +75,7 @@ TEST_P(ScriptBadCommandLineTest, IsRefusedClearly) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptBadCommandLineTest,
     ::testing::Values(BadArgs{{"--fly"}, "unknown option '--fly'"}, BadArgs{{"extra"}, "unexpected argument"},
-                      BadArgs{{"--script"}, "--script needs a value"},
-                      BadArgs{{"--headless=yes"}, "takes no value"},
+                      BadArgs{{"--script"}, "--script needs a value"}, BadArgs{{"--headless=yes"}, "takes no value"},
                       BadArgs{{"--clock", "2023-02-29T10:00:00"}, "--clock"},
                       BadArgs{{"--clock", "tomorrow"}, "--clock"}, BadArgs{{"--seed", "-1"}, "--seed"},
                       BadArgs{{"--seed", "4294967296"}, "--seed"}, BadArgs{{"--frame-time", "0"}, "--frame-time"},
@@ -91,10 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScriptCommandLineTest, DeviceLanguageComesFromTheLocale) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"de_DE.UTF-8", "German"}, {"ru_RU", "Russian"},  {"zh_CN.GB2312", "Chinese"}, {"es", "Spanish"},
-        {"ko_KR.UTF-8", "Korean"}, {"it_IT@euro", "Italian"}, {"pt_BR", "Portuguese"}, {"ja_JP", "Japanese"},
-        {"fr_CA", "French"},       {"en_GB.UTF-8", "English"}, {"EN_us", "English"},  {"nl_NL", "Unknown"},
-        {"C", "Unknown"},          {"POSIX", "Unknown"},      {"", "Unknown"}};
+        {"de_DE.UTF-8", "German"},  {"ru_RU", "Russian"},      {"zh_CN.GB2312", "Chinese"},
+        {"es", "Spanish"},          {"ko_KR.UTF-8", "Korean"}, {"it_IT@euro", "Italian"},
+        {"pt_BR", "Portuguese"},    {"ja_JP", "Japanese"},     {"fr_CA", "French"},
+        {"en_GB.UTF-8", "English"}, {"EN_us", "English"},      {"nl_NL", "Unknown"},
+        {"C", "Unknown"},           {"POSIX", "Unknown"},      {"", "Unknown"}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
 }
 

@@ -53,10 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"frames 120", Kind::Frames, "", {}, 120, 0},
                       GoodLine{"wait 0.25", Kind::Wait, "", {}, 0, 0.25},
                       GoodLine{"wait\t3600", Kind::Wait, "", {}, 0, 3600},
-                      GoodLine{"key back", Kind::KeyBack, "", {}, 0, 0},
-                      GoodLine{"pause", Kind::Pause, "", {}, 0, 0},
-                      GoodLine{"resume\r", Kind::Resume, "", {}, 0, 0},
-                      GoodLine{"quit", Kind::Quit, "", {}, 0, 0},
+                      GoodLine{"key back", Kind::KeyBack, "", {}, 0, 0}, GoodLine{"pause", Kind::Pause, "", {}, 0, 0},
+                      GoodLine{"resume\r", Kind::Resume, "", {}, 0, 0}, GoodLine{"quit", Kind::Quit, "", {}, 0, 0},
                       GoodLine{"print BalanceLabel", Kind::Print, "BalanceLabel", {}, 0, 0},
                       GoodLine{"screenshot out/shot 1.png", Kind::Screenshot, "out/shot 1.png", {}, 0, 0}),
     [](const auto& info) { return RowName(info.index, info.param.text); });

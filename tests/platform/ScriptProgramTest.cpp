@@ -129,7 +129,8 @@ TEST_P(ScriptProgramRefusalTest, ExitsWithStatusAndOneLine) {
     args.push_back((dir / "data").string());
     std::vector<std::string> env;
     if (r.withoutFonts)  // fontconfig told of no font directories at all
-        env.push_back("FONTCONFIG_FILE=" + Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n").string());
+        env.push_back("FONTCONFIG_FILE=" +
+                      Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n").string());
     const Outcome o = Run(args, r.withDisplay, env);
     EXPECT_EQ(o.status, r.status) << r.what << ": " << o.err;
     EXPECT_NE(o.err.find(r.mentions), std::string::npos) << r.what << ": " << o.err;
@@ -144,15 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"unknown option", {"--headless", "--turbo"}, nullptr, true, 2, "unknown option '--turbo'"},
         Refusal{"bad script line", {"--headless"}, "frames 2\n\nwait later\n", true, 2, "s.txt:3: wait needs"},
         Refusal{"no display", {}, "frames 1\n", false, 1, "no display found; run it under Xvfb"},
-        Refusal{"missing script", {"--headless", "--script", "/nonexistent/s.txt"}, nullptr, true, 2,
-                "/nonexistent/s.txt"},
+        Refusal{
+            "missing script", {"--headless", "--script", "/nonexistent/s.txt"}, nullptr, true, 2, "/nonexistent/s.txt"},
         Refusal{"no fonts", {"--headless"}, nullptr, true, 1, "install the Debian package fonts-dejavu-core", true}),
     [](const auto& info) { return RowName(info.index, info.param.what); });
 
 TEST_F(ScriptProgramTest, BadScriptIsRefusedBeforeTheGameRuns) {
     const fs::path data = dir / "data";
-    const Outcome o = Run({"--headless", "--script", Write("s.txt", "quit\nfly away\n").string(), "--data-dir",
-                           data.string()});
+    const Outcome o =
+        Run({"--headless", "--script", Write("s.txt", "quit\nfly away\n").string(), "--data-dir", data.string()});
     EXPECT_EQ(o.status, 2);
     // Nothing was loaded or saved: the data directory was not even made.
     EXPECT_FALSE(fs::exists(data));

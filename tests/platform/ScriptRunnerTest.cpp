@@ -118,14 +118,12 @@ TEST_P(ScriptClickErrorTest, NamesTheLineAndWhy) {
     EXPECT_EQ(host.frames, 6);  // the wait ran, the bad command did not
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScriptClickErrorTest,
-                         ::testing::Values(ClickError{"click Nobody", "no such object"},
-                                           ClickError{"click Window", "not active"},
-                                           ClickError{"click Plain", "has no button"},
-                                           ClickError{"click Off", "not interactable"},
-                                           ClickError{"print Nobody", "no such object"},
-                                           ClickError{"print Plain", "has no label"},
-                                           ClickError{"screenshot unwritable/x.png", "cannot write"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptClickErrorTest,
+    ::testing::Values(ClickError{"click Nobody", "no such object"}, ClickError{"click Window", "not active"},
+                      ClickError{"click Plain", "has no button"}, ClickError{"click Off", "not interactable"},
+                      ClickError{"print Nobody", "no such object"}, ClickError{"print Plain", "has no label"},
+                      ClickError{"screenshot unwritable/x.png", "cannot write"}),
     [](const auto& info) { return RowName(info.index, info.param.script); });
 
 TEST_F(ScriptRunnerTest, TapUsesReferenceCoordinatesFromTheBottom) {

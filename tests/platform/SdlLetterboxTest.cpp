@@ -63,20 +63,20 @@ TEST_P(LetterboxTest, TheCanvasFollowsTheScreenAndMapsBothWays) {
     EXPECT_FLOAT_EQ(r.h, 100 * c.scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, LetterboxTest,
-    ::testing::Values(LetterboxCase{540, 960, 1280, 0.75f, 0, 0},        // the window, 9:16
-                      LetterboxCase{1080, 1920, 1280, 1.5f, 0, 0},       // 9:16 phone
-                      LetterboxCase{1080, 2160, 1440, 1.5f, 0, 0},       // 1:2
-                      LetterboxCase{1080, 2340, 1560, 1.5f, 0, 0},       // 9:19.5: no bars any more
-                      LetterboxCase{1440, 3200, 1600, 2.0f, 0, 0},       // 9:20
-                      LetterboxCase{1280, 720, 1280, 0.5625f, 437.5f, 0},  // landscape: canvas centred
-                      LetterboxCase{960, 960, 1280, 0.75f, 210, 0},      // wider than 9:16
-                      LetterboxCase{720, 2000, 1800, 1.0f, 0, 100}),     // taller than 0.4
-    [](const auto& info) {
-        return RowName(info.index, std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                       std::to_string(static_cast<int>(info.param.height)));
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, LetterboxTest,
+                         ::testing::Values(LetterboxCase{540, 960, 1280, 0.75f, 0, 0},   // the window, 9:16
+                                           LetterboxCase{1080, 1920, 1280, 1.5f, 0, 0},  // 9:16 phone
+                                           LetterboxCase{1080, 2160, 1440, 1.5f, 0, 0},  // 1:2
+                                           LetterboxCase{1080, 2340, 1560, 1.5f, 0, 0},  // 9:19.5: no bars any more
+                                           LetterboxCase{1440, 3200, 1600, 2.0f, 0, 0},  // 9:20
+                                           LetterboxCase{1280, 720, 1280, 0.5625f, 437.5f,
+                                                         0},                               // landscape: canvas centred
+                                           LetterboxCase{960, 960, 1280, 0.75f, 210, 0},   // wider than 9:16
+                                           LetterboxCase{720, 2000, 1800, 1.0f, 0, 100}),  // taller than 0.4
+                         [](const auto& info) {
+                             return RowName(info.index, std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                                            std::to_string(static_cast<int>(info.param.height)));
+                         });
 
 TEST(LetterboxTest, DegenerateOutputStillMapsFinitely) {
     ScreenMetrics empty;

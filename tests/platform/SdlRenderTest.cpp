@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -105,8 +105,7 @@ protected:
     }
 
     static bool Near(Rgb a, Rgb b, int tolerance = 12) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-               std::abs(a.b - b.b) <= tolerance;
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
 
     static SdlSession* session_;
@@ -131,11 +130,11 @@ TEST_F(SdlRenderTest, DrawsAShapePanelAndItsLabel) {
     label.fontSize = 48;
     Draw();
 
-    EXPECT_TRUE(Near(At(360, 640), kTeal));       // inside the card
-    EXPECT_TRUE(Near(At(360 - 190, 640), kTeal));  // near its edge, still inside
-    EXPECT_TRUE(Near(At(360, 640 + 130), kWhite));  // just above it
+    EXPECT_TRUE(Near(At(360, 640), kTeal));          // inside the card
+    EXPECT_TRUE(Near(At(360 - 190, 640), kTeal));    // near its edge, still inside
+    EXPECT_TRUE(Near(At(360, 640 + 130), kWhite));   // just above it
     EXPECT_GT(DarkPixels({60, 890, 600, 100}), 40);  // the text is there
-    EXPECT_EQ(DarkPixels({0, 0, 720, 800}), 0);     // and nowhere else
+    EXPECT_EQ(DarkPixels({0, 0, 720, 800}), 0);      // and nowhere else
 }
 
 TEST_F(SdlRenderTest, InAWideOutputOnlyWhatIsMarkedReachesBeyondTheCanvas) {
@@ -208,9 +207,8 @@ struct HiddenCase {
 class SdlHiddenTest : public SdlRenderTest, public ::testing::WithParamInterface<HiddenCase> {};
 
 TEST_P(SdlHiddenTest, HiddenObjectsAreNotDrawn) {
-    GameObject& parent = Panel("Parent", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}),
-                               Color{1, 1, 1, 0})
-                             .gameObject();
+    GameObject& parent =
+        Panel("Parent", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}), Color{1, 1, 1, 0}).gameObject();
     parent.AddComponent<Canvas>();
     GameObject& child =
         Panel("Child", &parent, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}), Color::Hex(0x2bb3a8)).gameObject();
@@ -221,22 +219,28 @@ TEST_P(SdlHiddenTest, HiddenObjectsAreNotDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SdlHiddenTest,
-    ::testing::Values(
-        HiddenCase{"inactive parent", [](GameObject& p, GameObject&) { p.SetActive(false); }},
-        HiddenCase{"disabled canvas", [](GameObject& p, GameObject&) { p.GetComponent<Canvas>()->drawingEnabled = false; }},
-        HiddenCase{"group alpha 0", [](GameObject& p, GameObject&) { p.alpha = 0.0f; }},
-        HiddenCase{"image colour alpha 0", [](GameObject&, GameObject& c) { c.GetComponent<Image>()->color.a = 0.0f; }},
-        HiddenCase{"scaled to nothing", [](GameObject& p, GameObject&) { p.rect.scale = {0, 0}; }},
-        HiddenCase{"outside the clipping parent", [](GameObject& p, GameObject& c) {
-            p.clipsChildren = true;
-            c.rect.localPosition = {400, 0};
-        }}),
+    ::testing::Values(HiddenCase{"inactive parent", [](GameObject& p, GameObject&) { p.SetActive(false); }},
+                      HiddenCase{"disabled canvas",
+                                 [](GameObject& p, GameObject&) { p.GetComponent<Canvas>()->drawingEnabled = false; }},
+                      HiddenCase{"group alpha 0", [](GameObject& p, GameObject&) { p.alpha = 0.0f; }},
+                      HiddenCase{"image colour alpha 0",
+                                 [](GameObject&, GameObject& c) { c.GetComponent<Image>()->color.a = 0.0f; }},
+                      HiddenCase{"scaled to nothing",
+                                 [](GameObject& p, GameObject&) {
+                                     p.rect.scale = {0, 0};
+                                 }},
+                      HiddenCase{"outside the clipping parent",
+                                 [](GameObject& p, GameObject& c) {
+                                     p.clipsChildren = true;
+                                     c.rect.localPosition = {400, 0};
+                                 }}),
     [](const auto& info) { return RowName(info.index, info.param.what); });
 
 TEST_F(SdlRenderTest, ClippingKeepsThePartInsideTheParent) {
     GameObject& view = scene->Create("View", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}));
     view.clipsChildren = true;
-    Panel("Tall", &view, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {100, 600}), Color::Hex(0x2bb3a8), Shape::Kind::RoundedRect, 0);
+    Panel("Tall", &view, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {100, 600}), Color::Hex(0x2bb3a8),
+          Shape::Kind::RoundedRect, 0);
     Draw();
     EXPECT_TRUE(Near(At(360, 640 + 90), kTeal));
     EXPECT_TRUE(Near(At(360, 640 + 120), kWhite));
@@ -312,7 +316,7 @@ TEST_F(SdlRenderTest, LongTextShrinksToItsRectangle) {
     label.fontSize = 40;
     Draw();
     EXPECT_GT(DarkPixels({260, 590, 200, 100}), 10);
-    EXPECT_EQ(DarkPixels({0, 0, 256, 1280}), 0);   // nothing left of it
+    EXPECT_EQ(DarkPixels({0, 0, 256, 1280}), 0);    // nothing left of it
     EXPECT_EQ(DarkPixels({466, 0, 254, 1280}), 0);  // nothing right of it
 }
 

@@ -22,9 +22,7 @@ struct TranslationTableTest : ::testing::Test {
         Write("lang/German.json", R"({"MoneyLocale": "Purrflux: "})");
     }
     void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
     std::string Settings() const { return (dir / "language.txt").string(); }
     std::string Lang() const { return (dir / "lang").string(); }
 };
@@ -33,8 +31,7 @@ TEST_F(TranslationTableTest, FirstRunTakesTheDeviceLanguageWhenItIsOneOfTheTen) 
     struct Case {
         const char* device;
         const char* expected;
-    } cases[] = {{"German", "German"}, {"Japanese", "Japanese"}, {"Klingon", "English"},
-                 {"Unknown", "English"}};
+    } cases[] = {{"German", "German"}, {"Japanese", "Japanese"}, {"Klingon", "English"}, {"Unknown", "English"}};
     for (const auto& c : cases) {
         fs::remove(Settings());
         TranslationTable table(Lang(), Settings(), c.device);

@@ -14,7 +14,8 @@ TEST_F(BonusForAFKTest, TakenOnceOrDoubledToTheEvenNeighbour) {
         double paid;
     };
     const Case cases[] = {
-        {12345.5, false, 12346.0}, {12345.5, true, 24691.0}, {2.5, false, 2.0}, {1.25, true, 2.0}, {7200.0, true, 14400.0},
+        {12345.5, false, 12346.0}, {12345.5, true, 24691.0}, {2.5, false, 2.0},
+        {1.25, true, 2.0},         {7200.0, true, 14400.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -88,7 +89,8 @@ TEST_F(BonusForAFKTest, OneChoicePerOpening) {
 // bonus: the next video to finish (the interstitial, say) must not pay the doubled amount
 // as well.
 TEST_F(BonusForAFKTest, TakingTheSingleBonusSettlesAPendingDoubling) {
-    for (LocalAdService::Mode mode : {LocalAdService::Mode::Skip, LocalAdService::Mode::Fail, LocalAdService::Mode::None}) {
+    for (LocalAdService::Mode mode :
+         {LocalAdService::Mode::Skip, LocalAdService::Mode::Fail, LocalAdService::Mode::None}) {
         SCOPED_TRACE(static_cast<int>(mode));
         Build(mode);
         WaitUntilReady();

@@ -12,9 +12,9 @@
 #include "platform/Scene.h"
 #include "platform/TextFile.h"
 #include "platform/TranslationTable.h"
+#include "rewards/DonatShop.h"
 #include "rewards/PresentClick.h"
 #include "rewards/PresentEveryTenMin.h"
-#include "rewards/DonatShop.h"
 #include "rewards/PresentMoneyBonus.h"
 #include "support/Clips.h"
 
@@ -189,8 +189,10 @@ TEST_F(PresentTest, FiveMinutesOfIncomeTakenToTheEvenWholeOnceOrDoubled) {
             // The income changing while the window is open does not change the present.
             clicker->finalRealAllCatsDps = c.income + 1000.0;
             scene->Frame(kFrame);
-            if (doubled) present->OnClickYesReal();
-            else present->OnClickNo();
+            if (doubled)
+                present->OnClickYesReal();
+            else
+                present->OnClickNo();
             EXPECT_EQ(Clicker::glbScore, 1000.0 + (doubled ? c.doubled : c.once));
             EXPECT_TRUE(moneyEffect->activeSelf());
             EXPECT_EQ(windowPlayer->currentClip(), "PresentWinClose");

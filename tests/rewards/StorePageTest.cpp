@@ -29,10 +29,12 @@ TEST(StorePage, TheAddressIsThePrefixAndTheIdentifierTheGameWasBuiltWith) {
 
 TEST(StorePage, AnIdentifierWithAnyOtherCharacterOrShapeIsRefused) {
     const char* refused[] = {
+        // clang-format off
         "",               "com",              "com..game",     ".com.game",       "com.game.",
         "1com.game",      "com.2game",        "_com.game",     "com.ga me",       "com.game;reboot",
         "com.game&x=1",   "com/evil.game",    "com.game\n",    "com.g\xC3\xA4me", "com.game?id=other",
         "com.game#frag",  "com-game.app",     "com.game\\x",   "com.game%20",     "com.\"game\"",
+        // clang-format on
     };
     for (const char* id : refused) {
         EXPECT_FALSE(store_page::IsValidIdentifier(id)) << id;

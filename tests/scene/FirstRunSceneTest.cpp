@@ -17,10 +17,10 @@ namespace {
 
 // The tutorial's parts as the screen names them.
 const std::vector<std::string> kParts = {
-    "TutorialText1", "TutorialText2", "TutorialTapCaption", "TutorialText4", "TutorialText5",
-    "TutorialText6", "TutorialText7", "TutorialText8", "TutorialText9", "TutorialTapScreen",
-    "TutorialShopScreen", "TutorialCatnipScreen", "TutorialRewardsScreen", "TutorialLeftBubble",
-    "TutorialRightBubble", "TutorialMia", "TutorialOtto"};
+    "TutorialText1",      "TutorialText2",        "TutorialTapCaption",    "TutorialText4",      "TutorialText5",
+    "TutorialText6",      "TutorialText7",        "TutorialText8",         "TutorialText9",      "TutorialTapScreen",
+    "TutorialShopScreen", "TutorialCatnipScreen", "TutorialRewardsScreen", "TutorialLeftBubble", "TutorialRightBubble",
+    "TutorialMia",        "TutorialOtto"};
 
 class FirstRunSceneTest : public RealScreenTest {
 protected:

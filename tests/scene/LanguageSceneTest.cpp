@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(LanguageSceneTest, TheButtonCyclesTheTenInOrderShowingEachInItsOwnName) {
-    const char* ownNames[] = {"English", "Русский", "中文",     "Español", "Deutsch",
+    const char* ownNames[] = {"English", "Русский",  "中文",      "Español", "Deutsch",
                               "한국어",  "Italiano", "Português", "日本語",  "Français"};
     ASSERT_EQ(table_->CurrentLanguage(), "English");
     EXPECT_EQ(Changer().position(), 1);
@@ -72,7 +72,7 @@ TEST_F(LanguageSceneTest, KoreanPutsTheCjkFaceOnEveryLabelHiddenOnesTooAndGerman
     for (int i = 0; i < 5; ++i) Tap("LanguageButton");  // English -> Korean
     ASSERT_EQ(table_->CurrentLanguage(), "Korean");
     EXPECT_EQ(LabelsIn(FontFace::CJK), std::make_pair(all, all));
-    ASSERT_FALSE(Shown("CatWindow"));  // hidden windows were among them
+    ASSERT_FALSE(Shown("CatWindow"));                   // hidden windows were among them
     for (int i = 0; i < 9; ++i) Tap("LanguageButton");  // round to German
     ASSERT_EQ(table_->CurrentLanguage(), "German");
     EXPECT_EQ(LabelsIn(FontFace::Latin), std::make_pair(all, all));

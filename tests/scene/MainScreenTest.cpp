@@ -21,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-
 // The real game screen, headless, played through the pointer like a person would.
 class MainScreenTest : public RealScreenTest {
 protected:

@@ -46,9 +46,7 @@ protected:
         EXPECT_EQ(Clicker::glbScore, before + paid);
         return paid;
     }
-    bool Pressable(const std::string& name) {
-        return scene_->FindAny(name)->GetComponent<Button>()->interactable;
-    }
+    bool Pressable(const std::string& name) { return scene_->FindAny(name)->GetComponent<Button>()->interactable; }
 };
 
 TEST_F(ProgressSceneTest, ANewGameStartsWithNothingClaimedAndTheAuthoredTapsToGo) {

@@ -44,7 +44,8 @@ std::string FirstSession() {
 
 // The offline-bonus window writes its amount when it starts, in the first frame.
 const char* const kSecondSession =
-    "frames 1\nprint OfflineAmount\nwait 1\nclick OfflineDouble\nwait 5.2\nprint BoostTimeLabel\nprint IncomeLabel\nquit\n";
+    "frames 1\nprint OfflineAmount\nwait 1\nclick OfflineDouble\nwait 5.2\nprint BoostTimeLabel\nprint "
+    "IncomeLabel\nquit\n";
 
 }  // namespace
 
@@ -53,9 +54,9 @@ TEST(RewardsPlay, PotAndBoostByVideoThenTheOfflineBonusDoubledThreeHoursLater) {
     WriteTextFileAtomically(dir / "first.txt", FirstSession());
     WriteTextFileAtomically(dir / "second.txt", kSecondSession);
 
-    ProgramOutcome run = RunProgram({"--headless", "--data-dir", dir.path(), "--clock", "2026-03-01T10:00:00",
-                                     "--script", dir / "first.txt"},
-                                    dir.path());
+    ProgramOutcome run = RunProgram(
+        {"--headless", "--data-dir", dir.path(), "--clock", "2026-03-01T10:00:00", "--script", dir / "first.txt"},
+        dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> out = Lines(run.out);
     ASSERT_EQ(out.size(), 2u);
@@ -71,13 +72,13 @@ TEST(RewardsPlay, PotAndBoostByVideoThenTheOfflineBonusDoubledThreeHoursLater) {
     EXPECT_GT(first.cooldownPFPotGeneral, 400);
     EXPECT_EQ(first.date, (std::array<int, 5>{2026, 3, 1, 10, 0}));
 
-    run = RunProgram({"--headless", "--data-dir", dir.path(), "--clock", "2026-03-01T13:00:00",
-                      "--script", dir / "second.txt"},
-                     dir.path());
+    run = RunProgram(
+        {"--headless", "--data-dir", dir.path(), "--clock", "2026-03-01T13:00:00", "--script", dir / "second.txt"},
+        dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
     out = Lines(run.out);
     ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[0], "7,200 PF");  // three hours away pays two, of the undoubled income
+    EXPECT_EQ(out[0], "7,200 PF");             // three hours away pays two, of the undoubled income
     EXPECT_EQ(out[1].substr(0, 6), "01:59:");  // the boost went on where it stopped
     EXPECT_EQ(out[2], "PF per sec: +2");
     const SaveToFile second = Saved(dir);

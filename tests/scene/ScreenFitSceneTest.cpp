@@ -297,7 +297,8 @@ TEST_F(ScreenFitSceneTest, TextReadsAgainstItsCardAtFourAndAHalfToOne) {
             if (!image->picture.empty() || image->color.a < 0.5f) return;
             // As drawn: the shape's colours times the image's colour and the button's tint.
             Color tint = image->color;
-            if (const Button* b = a->GetComponent<Button>(); b && !b->interactable) tint = Multiply(tint, b->disabledTint);
+            if (const Button* b = a->GetComponent<Button>(); b && !b->interactable)
+                tint = Multiply(tint, b->disabledTint);
             const Color back = Multiply(image->shape.fill, tint);
             if (back.a < 0.5f) return;
             EXPECT_GE(Contrast(label->color, back), 4.5) << o.name() << " on " << a->name();

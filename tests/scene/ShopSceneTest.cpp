@@ -22,14 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-
 // The real game screen, headless, played through the pointer as a new player would.
 class ShopSceneTest : public RealScreenTest {
 protected:
-    Cat1& Cat(int index) {
-        return *scene_->FindAny("Cat" + std::to_string(index + 1))->GetComponent<Cat1>();
-    }
+    Cat1& Cat(int index) { return *scene_->FindAny("Cat" + std::to_string(index + 1))->GetComponent<Cat1>(); }
     bool RowPressable(int row) {
         return scene_->FindAny("ShopList/" + std::to_string(row))->GetComponent<Button>()->interactable;
     }
@@ -41,7 +37,6 @@ protected:
         Tap("ShopList/" + std::to_string(row));
         Run(0.4);
     }
-
 };
 
 TEST_F(ShopSceneTest, ANewPlayerTapsBuysTheFirstCatAndSeesItEarn) {

@@ -151,7 +151,7 @@ TEST_F(ButtonShopTest, ButtonsLockForSixTenthsOfASecondAfterEachPress) {
     for (auto* b : buttons) EXPECT_FALSE(b->interactable);
     Frames(30);  // 0.5 s
     for (auto* b : buttons) EXPECT_FALSE(b->interactable);
-    Frames(7);   // past 0.6 s
+    Frames(7);  // past 0.6 s
     for (auto* b : buttons) EXPECT_TRUE(b->interactable);
 }
 
@@ -176,9 +176,8 @@ TEST_F(ButtonShopTest, BackKeyClosesEveryActivePanelUnlessTheCatOrPotWindowIsSho
         const char* what;
         bool catWindowShown, potShown;
         int closes;
-    } cases[] = {{"nothing shown", false, false, 1},
-                 {"cat window shown", true, false, 0},
-                 {"pot window shown", false, true, 0}};
+    } cases[] = {
+        {"nothing shown", false, false, 1}, {"cat window shown", true, false, 0}, {"pot window shown", false, true, 0}};
     for (const auto& c : cases) {
         catWindow->SetActive(c.catWindowShown);
         potWindow->SetActive(c.potShown);

@@ -21,7 +21,7 @@ constexpr double kFrame = 0.01;
 // One walk as the player sees it: a slot shown, with what it shows.
 struct Walk {
     double time;
-    int slot;         // 1 to 9
+    int slot;  // 1 to 9
     std::string picture;
     bool hiddenAtOnce = false;
     std::string clip = {};
@@ -82,7 +82,8 @@ struct CatWalkerTest : ::testing::Test {
             GameObject& start =
                 scene->Create("Start" + std::to_string(k + 1), nullptr,
                               LayoutRect::At({1, 0}, {130, 250.0f + 30.0f * static_cast<float>(k % 3)}, {0, 0}));
-            slots[k] = &scene->Create("Walker" + std::to_string(k + 1), &start, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {220, 150}));
+            slots[k] = &scene->Create("Walker" + std::to_string(k + 1), &start,
+                                      LayoutRect::At({0.5f, 0.5f}, {0, 0}, {220, 150}));
             slots[k]->AddComponent<Image>();
             players[k] = &slots[k]->AddComponent<AnimationPlayer>();
             for (int n = 1; n <= 16; ++n) players[k]->AddClip(clip(n));
@@ -115,7 +116,8 @@ struct CatWalkerTest : ::testing::Test {
             const size_t before = walks.size();
             scene->Frame(kFrame);
             for (size_t i = before; i < walks.size(); ++i)
-                walks[i].clip = players[walks[i].slot - 1]->isPlaying() ? players[walks[i].slot - 1]->currentClip() : "";
+                walks[i].clip =
+                    players[walks[i].slot - 1]->isPlaying() ? players[walks[i].slot - 1]->currentClip() : "";
         }
     }
 };

@@ -31,6 +31,7 @@ struct TutorialMainTest : ::testing::Test {
         TutorialMain& t = *tutorial;
         t.tutorialMain = root;
         t.ObjectToDestroy = doomed;
+        // clang-format off
         const std::pair<const char*, GameObject**> slots[] = {
             {"firstText", &t.firstText},     {"secondText", &t.secondText}, {"ThirdText", &t.ThirdText},
             {"FourText", &t.FourText},       {"FiveText", &t.FiveText},     {"SixText", &t.SixText},
@@ -38,6 +39,7 @@ struct TutorialMainTest : ::testing::Test {
             {"SecondScreen", &t.SecondScreen}, {"ThirdScreen", &t.ThirdScreen},
             {"FourScreen", &t.FourScreen},   {"FiveScreen", &t.FiveScreen}, {"LeftBubble", &t.LeftBubble},
             {"RightBubble", &t.RightBubble}, {"Girl1", &t.Girl1},           {"Girl2", &t.Girl2}};
+        // clang-format on
         const std::set<std::string> opening{"firstText", "FourText", "ThirdText", "LeftBubble", "Girl1"};
         for (auto [name, slot] : slots) {
             GameObject& o = scene->Create(name, root);

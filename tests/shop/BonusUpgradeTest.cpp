@@ -118,17 +118,18 @@ TEST_F(BonusUpgradeTest, APopupStillUpFromTheOtherKindOfPurchaseStartsOverForThe
         const char* what;
         double balance;
         bool catFirst;
-    } cases[] = {{"level-up, then upgrade", 1e6, true},
-                 {"upgrade, then level-up", 1e6, false},
-                 {"both too dear", 0.0, true}};
+    } cases[] = {
+        {"level-up, then upgrade", 1e6, true}, {"upgrade, then level-up", 1e6, false}, {"both too dear", 0.0, true}};
     for (int slot = 0; slot < 3; ++slot) {
         const Case& c = cases[slot];
         cats[slot]->levelCat = 10;
         Clicker::glbScore = c.balance;
         Open(slot);
         auto press = [&](bool cat) {
-            if (cat) shop->LevelUp();
-            else Buy(1);
+            if (cat)
+                shop->LevelUp();
+            else
+                Buy(1);
         };
         GameObject& popup = *(c.balance > 0 ? bought : notEnough)[slot];
         press(c.catFirst);

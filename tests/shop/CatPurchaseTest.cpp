@@ -20,9 +20,8 @@ TEST_F(CatPurchaseTest, PriceIsRoundedToAWholeAmountHalfToEvenBeforeItIsCompared
         bool buys;
         double balanceAfter;
     } cases[] = {
-        {20.0, 20.0, true, 0.0},   {20.0, 19.0, false, 19.0},
-        {12.5, 12.0, true, 0.0},   {12.5, 11.9, false, 11.9},
-        {13.5, 14.0, true, 0.0},   {13.5, 13.9, false, 13.9},
+        {20.0, 20.0, true, 0.0},   {20.0, 19.0, false, 19.0}, {12.5, 12.0, true, 0.0},
+        {12.5, 11.9, false, 11.9}, {13.5, 14.0, true, 0.0},   {13.5, 13.9, false, 13.9},
     };
     for (const auto& c : cases) {
         cats[2]->levelCat = 0;

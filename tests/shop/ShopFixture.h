@@ -4,15 +4,14 @@
 // buttons, with a phrase table of short texts so composed labels are easy to read.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "core/Cat1.h"
-#include "support/Roster.h"
 #include "core/Clicker.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
@@ -23,24 +22,24 @@
 #include "shop/NotEnoughMoneyToBuy.h"
 #include "shop/ShopPanel.h"
 #include "support/Clips.h"
+#include "support/Roster.h"
 
 namespace shoptest {
 
 inline constexpr double kFrame = 1.0 / 60;
 
 // The button pictures of bonuses 1..4 in their three states.
-inline std::string Cat1::*const kBuyable[4] = {&Cat1::bonusSprite1, &Cat1::bonusSprite2,
-                                               &Cat1::bonusSprite3, &Cat1::bonusSprite4};
-inline std::string Cat1::*const kLocked[4] = {&Cat1::lockedBonus1, &Cat1::lockedBonus2,
-                                              &Cat1::lockedBonus3, &Cat1::lockedBonus4};
-inline std::string Cat1::*const kBought[4] = {&Cat1::boughtBonus1, &Cat1::boughtBonus2,
-                                              &Cat1::boughtBonus3, &Cat1::boughtBonus4};
+inline std::string Cat1::*const kBuyable[4] = {&Cat1::bonusSprite1, &Cat1::bonusSprite2, &Cat1::bonusSprite3,
+                                               &Cat1::bonusSprite4};
+inline std::string Cat1::*const kLocked[4] = {&Cat1::lockedBonus1, &Cat1::lockedBonus2, &Cat1::lockedBonus3,
+                                              &Cat1::lockedBonus4};
+inline std::string Cat1::*const kBought[4] = {&Cat1::boughtBonus1, &Cat1::boughtBonus2, &Cat1::boughtBonus3,
+                                              &Cat1::boughtBonus4};
 
 // Writes a one-language phrase table into a fresh temporary directory.
 inline std::string WriteLang(const std::string& tag, const std::string& json) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("pf-shop-" + std::to_string(::getpid()) + "-" + tag);
+    const fs::path dir = fs::temp_directory_path() / ("pf-shop-" + std::to_string(::getpid()) + "-" + tag);
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "English.json") << json;
@@ -56,8 +55,7 @@ inline const char* kPhrases = R"({
 })";
 
 struct ShopFixture : ::testing::Test {
-    std::string langDir = WriteLang(
-        ::testing::UnitTest::GetInstance()->current_test_info()->name(), kPhrases);
+    std::string langDir = WriteLang(::testing::UnitTest::GetInstance()->current_test_info()->name(), kPhrases);
     TranslationTable table{langDir, "", "English"};
     std::unique_ptr<Scene> scene;
 
@@ -169,7 +167,8 @@ struct ShopFixture : ::testing::Test {
         GameObject& anchor = scene->Create("Popups");
         for (int k = 0; k < 7; ++k) {
             for (auto* list : {&bought, &notEnough}) {
-                GameObject& p = scene->Create((list == &bought ? "Bought" : "NotEnough") + std::to_string(k + 1), &anchor);
+                GameObject& p =
+                    scene->Create((list == &bought ? "Bought" : "NotEnough") + std::to_string(k + 1), &anchor);
                 p.AddComponent<Label>();
                 p.AddComponent<NotEnoughMoneyToBuy>();
                 (*list)[k] = &p;

@@ -28,8 +28,10 @@ struct ShopListTest : ShopFixture {
             const char* names[] = {"Portrait", "Name", "Level", "Output"};
             for (int k = 0; k < 4; ++k) {
                 parts[k] = &scene->Create(names[k] + std::to_string(i), &row);
-                if (k == 0) parts[k]->AddComponent<Image>();
-                else parts[k]->AddComponent<Label>();
+                if (k == 0)
+                    parts[k]->AddComponent<Image>();
+                else
+                    parts[k]->AddComponent<Label>();
             }
             // Authored fields are set before the row wakes, as the screen builder does.
             row.SetActive(false);
@@ -44,9 +46,7 @@ struct ShopListTest : ShopFixture {
     std::string Text(int row, int element) const {
         return rowViews[row]->allElementButton[element]->GetComponent<Label>()->text;
     }
-    std::string Portrait(int row) const {
-        return rowViews[row]->allElementButton[0]->GetComponent<Image>()->picture;
-    }
+    std::string Portrait(int row) const { return rowViews[row]->allElementButton[0]->GetComponent<Image>()->picture; }
 };
 
 TEST_F(ShopListTest, RowFindsItsCatByNameAndShowsQuestionMarksUntilItIsBought) {
@@ -84,7 +84,7 @@ TEST_F(ShopListTest, RowsUnlockAfterTheCatBeforeThemAndNeverLockAgain) {
     unlocker.allButtonsShop = rows;
     unlocker.allCats = cats;
     for (int i = 0; i < 5; ++i) cats[i]->levelCat = 1;  // five cats bought, as after a load
-    rows[9]->interactable = true;                          // authored open; stays open
+    rows[9]->interactable = true;                       // authored open; stays open
     unlocker.OnEnableTwo();
     for (int i = 0; i < 16; ++i) EXPECT_EQ(rows[i]->interactable, i <= 5 || i == 9) << i;
 }
@@ -203,8 +203,9 @@ TEST(ShopFittingTest, ArrowShowsUntilTheListReachesItsBottom) {
     struct Case {
         float position;
         bool shown;
-    } cases[] = {{1.0f, true},       {0.5f, true},  {std::nextafter(0.008747936f, 1.0f), true},
-                 {0.008747936f, false}, {0.004f, false}, {0.0f, false}, {0.3f, true}};
+    } cases[] = {{1.0f, true},          {0.5f, true},    {std::nextafter(0.008747936f, 1.0f), true},
+                 {0.008747936f, false}, {0.004f, false}, {0.0f, false},
+                 {0.3f, true}};
     for (const auto& c : cases) {
         view.verticalPosition = c.position;
         fit.Update();

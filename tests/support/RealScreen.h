@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("purrflux_screen_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
         table_ = std::make_unique<TranslationTable>(content_ + "/lang", "", "Unknown");

@@ -14,8 +14,10 @@ class SmallDisk {
 public:
     explicit SmallDisk(const std::string& at) : at_(at) {
         std::filesystem::create_directories(at);
-        if (::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0) mounted_ = true;
-        else problem_ = std::strerror(errno);
+        if (::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0)
+            mounted_ = true;
+        else
+            problem_ = std::strerror(errno);
     }
     ~SmallDisk() {
         if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
@@ -27,10 +29,8 @@ public:
     void Fill() {
         const int fd = ::open((at_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const std::string block(4096, 'z');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        while (::write(fd, "z", 1) > 0) {
-        }
+        while (::write(fd, block.data(), block.size()) > 0) {}
+        while (::write(fd, "z", 1) > 0) {}
         ::close(fd);
     }
 
@@ -39,4 +39,3 @@ private:
     bool mounted_ = false;
     std::string problem_;
 };
-

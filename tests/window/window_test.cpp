@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
                                        "click BigButton\nclick BigButton\nclick BigButton\n"
                                        "wait 0.5\n"
                                        "print BalanceLabel\n"
-                                       "screenshot " << shot.string() << "\nquit\n";
+                                       "screenshot "
+                                    << shot.string() << "\nquit\n";
 
     // Leak checking of the GL driver under the sanitizer build is noise, not our code.
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
@@ -147,20 +148,19 @@ int main(int argc, char** argv) {
         }
     SDL_FreeSurface(s);
 
-    std::cout << "centre: " << covered << "/" << total << " not backdrop, " << orange << " orange; top band: "
-              << dark << " dark, " << light << "/" << band << " light\n";
-    if (covered * 2 < total || orange * 5 < total)
-        return Fail("the middle of the screen does not show the big button");
+    std::cout << "centre: " << covered << "/" << total << " not backdrop, " << orange << " orange; top band: " << dark
+              << " dark, " << light << "/" << band << " light\n";
+    if (covered * 2 < total || orange * 5 < total) return Fail("the middle of the screen does not show the big button");
     if (dark < 60 || light * 5 < band) return Fail("no dark text on a light plate at the top: no balance label");
 
     // A window asked for larger than the 1280x1024 display opens shrunk to fit it, in the
     // shape it was asked for.
     const fs::path tall = dir / "tall.png";
     std::ofstream(dir / "tall.txt") << "wait 0.2\nscreenshot " << tall.string() << "\nquit\n";
-    const int tallStatus = Run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", argv[1], "--script",
-                                (dir / "tall.txt").string(), "--data-dir", (dir / "data").string(), "--size",
-                                "1080x2340"},
-                               dir / "stdout.txt", dir / "stderr.txt");
+    const int tallStatus =
+        Run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", argv[1], "--script", (dir / "tall.txt").string(),
+             "--data-dir", (dir / "data").string(), "--size", "1080x2340"},
+            dir / "stdout.txt", dir / "stderr.txt");
     if (tallStatus != 0) return Fail("purrflux --size 1080x2340 exited with " + std::to_string(tallStatus));
     SDL_Surface* shot2 = IMG_Load(tall.c_str());
     if (!shot2) return Fail("no screenshot at " + tall.string());

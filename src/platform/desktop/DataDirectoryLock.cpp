@@ -45,7 +45,8 @@ bool IsTemporaryFileName(const std::string& name) {
     static const std::string kProbe = ".purrflux-write-check-";
     if (name.rfind(kProbe, 0) == 0) return AllDigits(name, kProbe.size());
     constexpr std::size_t kSuffix = 4;  // ".tmp"
-    if (name.size() < 1 + 1 + 1 + 1 + kSuffix || name[0] != '.' || name.compare(name.size() - kSuffix, kSuffix, ".tmp") != 0)
+    if (name.size() < 1 + 1 + 1 + 1 + kSuffix || name[0] != '.' ||
+        name.compare(name.size() - kSuffix, kSuffix, ".tmp") != 0)
         return false;
     // The process id: digits between the last two dots.
     const std::size_t end = name.size() - kSuffix;

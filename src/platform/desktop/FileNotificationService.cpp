@@ -99,8 +99,7 @@ public:
     explicit ScheduleLock(const std::string& schedulePath)
         : fd_(::open((schedulePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
         if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {}
     }
     ~ScheduleLock() {
         if (fd_ >= 0) ::close(fd_);  // closing releases the lock
@@ -246,9 +245,8 @@ void FileNotificationService::UpdateScheduledNotification(int id, const LocalNot
 }
 
 void FileNotificationService::CancelNotification(int id) {
-    Change([&](Schedule& s) {
-        return std::erase_if(s.notifications, [id](const Entry& e) { return e.id == id; }) > 0;
-    });
+    Change(
+        [&](Schedule& s) { return std::erase_if(s.notifications, [id](const Entry& e) { return e.id == id; }) > 0; });
 }
 
 int FileNotificationService::DeliverDue(const LocalDateTime& now, const ShowFunction& show) {

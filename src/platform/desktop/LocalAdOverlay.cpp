@@ -23,8 +23,7 @@ void LocalAdOverlay::Detach() {
 void LocalAdOverlay::OnDestroy() { Detach(); }
 
 void LocalAdOverlay::ShowVideo(const std::string& placementId) {
-    if (kind)
-        kind->text = PhraseText(*this, placementId == "rewardedVideo" ? "AdVideoRewarded" : "AdVideoPlain");
+    if (kind) kind->text = PhraseText(*this, placementId == "rewardedVideo" ? "AdVideoRewarded" : "AdVideoPlain");
     shownSeconds_ = -1;
     videoSeconds_ = service ? service->secondsLeft() : 0.0;
     gameObject().SetActive(true);

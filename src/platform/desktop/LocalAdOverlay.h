@@ -16,7 +16,7 @@ public:
     Label* countdown = nullptr;         // "Video ends in 5"
     Label* kind = nullptr;              // rewarded or not
     Button* skip = nullptr;
-    GameObject* progress = nullptr;     // a bar's fill, anchored at its left edge
+    GameObject* progress = nullptr;  // a bar's fill, anchored at its left edge
     float progressWidth = 0.0f;
 
     ~LocalAdOverlay() override;

@@ -29,9 +29,9 @@ public:
     // "ready", "none", "fail", "skip"; nullopt for anything else.
     static std::optional<Mode> ModeNamed(const std::string& name);
 
-    static constexpr double kLoadSeconds = 1.0;       // until a placement is ready (again)
-    static constexpr double kVideoSeconds = 5.0;      // a whole video
-    static constexpr double kSkipModeSeconds = 1.0;   // --ads skip: when the viewer skips
+    static constexpr double kLoadSeconds = 1.0;      // until a placement is ready (again)
+    static constexpr double kVideoSeconds = 5.0;     // a whole video
+    static constexpr double kSkipModeSeconds = 1.0;  // --ads skip: when the viewer skips
 
     explicit LocalAdService(Mode mode);
 

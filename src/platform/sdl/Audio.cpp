@@ -26,8 +26,7 @@ void QuietenAlsa() {
     if (!alsa) return;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
-        set(&IgnoreAlsaMessage);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaMessage);
     dlclose(alsa);
 }
 }  // namespace
@@ -44,8 +43,7 @@ MusicPlayer::MusicPlayer() {
     want.userdata = this;
     SDL_AudioSpec have{};
     // Any rate the device likes; SDL converts the sample format and channels if it must.
-    const SDL_AudioDeviceID device =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -96,8 +94,10 @@ void MusicPlayer::Fill(float* out, int frames) {
     }
     synth_->Render(out, static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
-        if (gain_ < target) gain_ = std::min(gain_ + gainStep_, target);
-        else if (gain_ > target) gain_ = std::max(gain_ - gainStep_, target);
+        if (gain_ < target)
+            gain_ = std::min(gain_ + gainStep_, target);
+        else if (gain_ > target)
+            gain_ = std::max(gain_ - gainStep_, target);
         out[2 * i] *= gain_;
         out[2 * i + 1] *= gain_;
     }

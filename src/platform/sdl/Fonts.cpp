@@ -29,8 +29,7 @@ std::optional<FontFile> Match(FcConfig* config, const char* family, int weight) 
     FcPatternGetInteger(match, FC_WEIGHT, 0, &matchedWeight);
     const bool weightMatches = weight < FC_WEIGHT_BOLD || matchedWeight >= FC_WEIGHT_BOLD;
     FcChar8* file = nullptr;
-    if (familyMatches && weightMatches &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    if (familyMatches && weightMatches && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FontFile f;
         f.path = reinterpret_cast<const char*>(file);
         FcPatternGetInteger(match, FC_INDEX, 0, &f.index);

@@ -23,6 +23,5 @@ Vec2 Letterbox::ToOutput(Vec2 reference) const {
 }
 
 Rect Letterbox::ToOutputRect(const Rect& r) const {
-    return {offsetX + r.x * scale, offsetY + (canvasHeight - (r.y + r.h)) * scale, r.w * scale,
-            r.h * scale};
+    return {offsetX + r.x * scale, offsetY + (canvasHeight - (r.y + r.h)) * scale, r.w * scale, r.h * scale};
 }

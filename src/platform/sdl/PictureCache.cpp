@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <iomanip>
 #include <regex>
 #include <sstream>
@@ -70,8 +70,7 @@ const std::string* PictureCache::FileText(const std::string& path) {
     if (it == files_.end()) it = files_.emplace(path, ReadTextFile(path)).first;
     if (!it->second) {
         if (warned_.insert(path).second)
-            std::fprintf(stderr, "purrflux: warning: picture %s is missing; drawing nothing\n",
-                         path.c_str());
+            std::fprintf(stderr, "purrflux: warning: picture %s is missing; drawing nothing\n", path.c_str());
         return nullptr;
     }
     return &*it->second;
@@ -127,8 +126,8 @@ const PictureCache::Texture* PictureCache::ShapeTexture(const Shape& shape, int 
     return Rasterise(key, ShapeSvg(shape, width, height, pixelsPerUnit), width, height, "a generated shape");
 }
 
-const PictureCache::Texture* PictureCache::Rasterise(const std::string& key, const std::string& svg,
-                                                     int width, int height, const std::string& what) {
+const PictureCache::Texture* PictureCache::Rasterise(const std::string& key, const std::string& svg, int width,
+                                                     int height, const std::string& what) {
     Entry entry;
     entry.lastUsed = frame_;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -182,24 +181,26 @@ std::string PictureCache::ShapeSvg(const Shape& s, int width, int height, float 
         svg << "<defs><linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
             << "<stop offset=\"0\" stop-color=\"" << Hex(s.gradientTop) << "\" stop-opacity=\""
             << Number(s.gradientTop.a) << "\"/>"
-            << "<stop offset=\"1\" stop-color=\"" << Hex(s.fill) << "\" stop-opacity=\""
-            << Number(s.fill.a) << "\"/></linearGradient></defs>";
+            << "<stop offset=\"1\" stop-color=\"" << Hex(s.fill) << "\" stop-opacity=\"" << Number(s.fill.a)
+            << "\"/></linearGradient></defs>";
     }
     std::ostringstream paint;
-    if (gradient) paint << " fill=\"url(#g)\"";
-    else paint << " fill=\"" << Hex(s.fill) << "\" fill-opacity=\"" << Number(s.fill.a) << "\"";
+    if (gradient)
+        paint << " fill=\"url(#g)\"";
+    else
+        paint << " fill=\"" << Hex(s.fill) << "\" fill-opacity=\"" << Number(s.fill.a) << "\"";
     if (stroke > 0.0f)
-        paint << " stroke=\"" << Hex(s.stroke) << "\" stroke-opacity=\"" << Number(s.stroke.a)
-              << "\" stroke-width=\"" << Number(stroke) << "\"";
+        paint << " stroke=\"" << Hex(s.stroke) << "\" stroke-opacity=\"" << Number(s.stroke.a) << "\" stroke-width=\""
+              << Number(stroke) << "\"";
 
     if (s.kind == Shape::Kind::Ellipse) {
-        svg << "<ellipse cx=\"" << Number(w * 0.5f) << "\" cy=\"" << Number(h * 0.5f) << "\" rx=\""
-            << Number(iw * 0.5f) << "\" ry=\"" << Number(ih * 0.5f) << "\"" << paint.str() << "/>";
+        svg << "<ellipse cx=\"" << Number(w * 0.5f) << "\" cy=\"" << Number(h * 0.5f) << "\" rx=\"" << Number(iw * 0.5f)
+            << "\" ry=\"" << Number(ih * 0.5f) << "\"" << paint.str() << "/>";
     } else {
         const float r = std::clamp(s.cornerRadius * pixelsPerUnit, 0.0f, std::min(iw, ih) * 0.5f);
-        svg << "<rect x=\"" << Number(inset) << "\" y=\"" << Number(inset) << "\" width=\""
-            << Number(iw) << "\" height=\"" << Number(ih) << "\" rx=\"" << Number(r) << "\" ry=\""
-            << Number(r) << "\"" << paint.str() << "/>";
+        svg << "<rect x=\"" << Number(inset) << "\" y=\"" << Number(inset) << "\" width=\"" << Number(iw)
+            << "\" height=\"" << Number(ih) << "\" rx=\"" << Number(r) << "\" ry=\"" << Number(r) << "\"" << paint.str()
+            << "/>";
     }
     svg << "</svg>";
     return svg.str();

@@ -31,8 +31,14 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 Rect Normalised(Rect r, bool& flipX, bool& flipY) {
     flipX = r.w < 0.0f;
     flipY = r.h < 0.0f;
-    if (flipX) { r.x += r.w; r.w = -r.w; }
-    if (flipY) { r.y += r.h; r.h = -r.h; }
+    if (flipX) {
+        r.x += r.w;
+        r.w = -r.w;
+    }
+    if (flipY) {
+        r.y += r.h;
+        r.h = -r.h;
+    }
     return r;
 }
 
@@ -51,7 +57,9 @@ SDL_Rect Intersect(const Rect& a, const Rect& b) {
 
 // Splits [start, start + length) of a wrapping coordinate at whole numbers: each piece is
 // (source from, source to) inside [0, 1] and (destination from, to) as fractions of the span.
-struct Piece { float src0, src1, dst0, dst1; };
+struct Piece {
+    float src0, src1, dst0, dst1;
+};
 int Split(float start, float length, Piece* out) {
     int n = 0;
     float at = start;
@@ -79,8 +87,8 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) {
-    box_ = Letterbox::Fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight),
-                          scene.metrics().CanvasSize());
+    box_ =
+        Letterbox::Fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight), scene.metrics().CanvasSize());
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -150,8 +158,7 @@ void SceneRenderer::DrawTree(const Scene& scene, std::uint32_t index, float alph
     // Inside a layer the group draws at full strength; the layer carries its alpha.
     const bool layered = o.alpha < 1.0f && HasActiveChild(o) && BeginLayer();
     const float inside = layered ? alpha : own;
-    const ResolvedLayout layout = parent ? ResolveChildLayout(*parent, o.rect)
-                                         : scene.RootLayoutNow();
+    const ResolvedLayout layout = parent ? ResolveChildLayout(*parent, o.rect) : scene.RootLayoutNow();
     const Rect active = clip.Active();
     if (active.w > 0.0f && active.h > 0.0f) DrawOwn(scene, node, inside, active, layout);
 
@@ -297,10 +304,9 @@ void SceneRenderer::DrawImage(const Scene& scene, const Node& node, const Resolv
     Rect uv = image.uvRect;
     if (uv.w <= 0.0f || uv.h <= 0.0f) return;
     // Nothing of it would show: no texture is made for it.
-    const SDL_Rect visible = Intersect(
-        {image.repeatX ? clip.x : dest.x, image.repeatY ? clip.y : dest.y, image.repeatX ? clip.w : dest.w,
-         image.repeatY ? clip.h : dest.h},
-        clip);
+    const SDL_Rect visible = Intersect({image.repeatX ? clip.x : dest.x, image.repeatY ? clip.y : dest.y,
+                                        image.repeatX ? clip.w : dest.w, image.repeatY ? clip.h : dest.h},
+                                       clip);
     if (visible.w <= 0 || visible.h <= 0) return;
 
     const std::string* path = nullptr;
@@ -333,8 +339,8 @@ void SceneRenderer::DrawImage(const Scene& scene, const Node& node, const Resolv
     const bool flat = !path && shape.kind == Shape::Kind::RoundedRect && shape.cornerRadius <= 0.0f &&
                       shape.gradientTop.a <= 0.0f && (shape.stroke.a <= 0.0f || shape.strokeWidth <= 0.0f);
     if (flat) texW = texH = 4;
-    const PictureCache::Texture* tex = path ? pictures_->Picture(*path, texW, texH)
-                                            : pictures_->ShapeTexture(image.shape, texW, texH, box_.scale);
+    const PictureCache::Texture* tex =
+        path ? pictures_->Picture(*path, texW, texH) : pictures_->ShapeTexture(image.shape, texW, texH, box_.scale);
     if (!tex) return;
 
     // A repeating picture reaches out to the clip's edges, its tiling unchanged; one colour
@@ -367,8 +373,8 @@ void SceneRenderer::DrawImage(const Scene& scene, const Node& node, const Resolv
 
     SDL_SetTextureColorMod(tex->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(tex->texture, Channel(tint.a));
-    const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
-                                                                (flipY ? SDL_FLIP_VERTICAL : 0));
+    const SDL_RendererFlip flip =
+        static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
     if (uv == Rect{0, 0, 1, 1}) {
         const SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
         SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &d, 0.0, nullptr, flip);
@@ -390,10 +396,16 @@ void SceneRenderer::DrawImage(const Scene& scene, const Node& node, const Resolv
             if (src.h <= 0) src = {src.x, std::min(src.y, tex->height - 1), src.w, 1};
             if (src.w <= 0 || src.h <= 0) continue;
             float dx0 = xs[i].dst0, dx1 = xs[i].dst1, dy0 = ys[j].dst0, dy1 = ys[j].dst1;
-            if (flipX) { dx0 = 1.0f - xs[i].dst1; dx1 = 1.0f - xs[i].dst0; }
-            if (flipY) { dy0 = 1.0f - ys[j].dst1; dy1 = 1.0f - ys[j].dst0; }
-            const SDL_FRect d{dest.x + dx0 * dest.w, dest.y + (1.0f - dy1) * dest.h,
-                              (dx1 - dx0) * dest.w, (dy1 - dy0) * dest.h};
+            if (flipX) {
+                dx0 = 1.0f - xs[i].dst1;
+                dx1 = 1.0f - xs[i].dst0;
+            }
+            if (flipY) {
+                dy0 = 1.0f - ys[j].dst1;
+                dy1 = 1.0f - ys[j].dst0;
+            }
+            const SDL_FRect d{dest.x + dx0 * dest.w, dest.y + (1.0f - dy1) * dest.h, (dx1 - dx0) * dest.w,
+                              (dy1 - dy0) * dest.h};
             SDL_RenderCopyExF(renderer_, tex->texture, &src, &d, 0.0, nullptr, flip);
         }
     }

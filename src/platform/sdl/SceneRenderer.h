@@ -81,8 +81,7 @@ private:
     // GameObject::Layout would.
     void DrawTree(const Scene& scene, std::uint32_t index, float alpha, Clip clip, const ResolvedLayout* parent);
     void DrawOwn(const Scene& scene, const Node& node, float alpha, const Rect& clip, const ResolvedLayout& layout);
-    void DrawImage(const Scene& scene, const Node& node, const ResolvedLayout& layout, float alpha,
-                   const Rect& clip);
+    void DrawImage(const Scene& scene, const Node& node, const ResolvedLayout& layout, float alpha, const Rect& clip);
     void DrawLabel(const Label& label, const ResolvedLayout& layout, float alpha);
     // Layers nest; false when the renderer cannot draw into textures.
     bool BeginLayer();
@@ -93,11 +92,11 @@ private:
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
     Letterbox box_;
-    std::vector<Layer> layers_;       // by nesting depth, kept between frames
-    std::vector<Rect> layerBounds_;   // what each open layer has drawn, output pixels
+    std::vector<Layer> layers_;      // by nesting depth, kept between frames
+    std::vector<Rect> layerBounds_;  // what each open layer has drawn, output pixels
     int depth_ = 0;
     int layersDrawn_ = 0;
-    int premultipliedBlend_ = 0;      // an SDL_BlendMode, or 0 when unsupported
+    int premultipliedBlend_ = 0;  // an SDL_BlendMode, or 0 when unsupported
     bool blendProbed_ = false;
     std::vector<unsigned char> readBack_;
     const Scene* indexed_ = nullptr;

@@ -42,7 +42,7 @@ TTF_Font* TextCache::FontAt(FontFace face, bool bold, int size) {
     // object resized for every label would throw away at each change of size.
     if (face == FontFace::CJK && cjk_ != FontAvailability::Ready) {
         if (cjk_ == FontAvailability::Loading) cjk_ = PrepareFontFile(files_.cjk);
-        if (cjk_ == FontAvailability::Loading) return nullptr;  // drawn once it is here
+        if (cjk_ == FontAvailability::Loading) return nullptr;          // drawn once it is here
         if (cjk_ == FontAvailability::Missing) face = FontFace::Latin;  // the Latin face, then
     }
     const int which = face == FontFace::CJK ? (bold ? 3 : 2) : (bold ? 1 : 0);

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 

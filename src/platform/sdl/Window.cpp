@@ -13,8 +13,7 @@ bool HasDriver(const char* name) {
     const int n = SDL_GetNumRenderDrivers();
     for (int i = 0; i < n; ++i) {
         SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcmp(info.name, name) == 0)
-            return true;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcmp(info.name, name) == 0) return true;
     }
     return false;
 }
@@ -47,8 +46,8 @@ Window::Window(const WindowOptions& options, const FontSet& fonts) : options_(op
     const WindowPlacement place = FitWindowToDisplay(options.width, options.height, usable);
     const int x = usable.w > 0 ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = usable.h > 0 ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    window_ = SDL_CreateWindow("Purrflux", x, y, place.width, place.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow("Purrflux", x, y, place.width, place.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
     SDL_Renderer* renderer = nullptr;
@@ -133,17 +132,27 @@ void Window::Handle(const SDL_Event& e, Scene& scene) {
     auto at = [&](float x, float y) { return input.ToReference({x, y}); };
 
     switch (e.type) {
-        case SDL_QUIT:
-            closed_ = true;
-            break;
+        case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; ReportFocus(scene); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; ReportFocus(scene); break;
-                case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; ReportFocus(scene); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    ReportFocus(scene);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    ReportFocus(scene);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized_ = true;
+                    ReportFocus(scene);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; ReportFocus(scene); break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimized_ = false;
+                    ReportFocus(scene);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateMetrics(scene); break;
                 default: break;
             }
@@ -193,7 +202,6 @@ void Window::Handle(const SDL_Event& e, Scene& scene) {
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) scene.input().QueueBackKey();
             break;
-        default:
-            break;
+        default: break;
     }
 }

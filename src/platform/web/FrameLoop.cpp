@@ -22,7 +22,11 @@ void Stop(const char* why) {
     g_stopped = true;
     emscripten_cancel_main_loop();
     std::fprintf(stderr, "purrflux: %s\n", why);
-    EM_ASM({ if (Module['showFailure']) Module['showFailure'](UTF8ToString($0)); }, why);
+    EM_ASM(
+        {
+            if (Module['showFailure']) Module['showFailure'](UTF8ToString($0));
+        },
+        why);
 }
 
 // What main() does on the desktop for a failure in the game: report it and stop.

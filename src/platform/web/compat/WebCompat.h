@@ -10,8 +10,7 @@
 #ifndef RENAME_NOREPLACE
 #define RENAME_NOREPLACE (1 << 0)
 #endif
-static inline int renameat2(int olddirfd, const char* oldpath, int newdirfd, const char* newpath,
-                            unsigned int flags) {
+static inline int renameat2(int olddirfd, const char* oldpath, int newdirfd, const char* newpath, unsigned int flags) {
     if (flags & ~static_cast<unsigned int>(RENAME_NOREPLACE)) {
         errno = EINVAL;
         return -1;
