@@ -13,10 +13,10 @@ PACKAGES=(
   fonts-dejavu-core fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
-# What the tests need besides: the fuzzer's compiler, a display for the window test, a
+# What the tests need besides: the formatter, the fuzzer's compiler, a display for the window test, a
 # notification server on a private bus, and the browser build with its headless Chromium.
 TEST_PACKAGES=(
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth
   dbus-daemon dunst
   emscripten dpkg-dev tcl python3 chromium

@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 
+echo "== the C++ sources follow .clang-format"
+bash scripts/format.sh --check
+
 echo "== build and test: default preset"
 cmake --preset default
 cmake --build --preset default -j "$jobs"
