@@ -26,12 +26,14 @@
 #include "platform/TranslationTable.h"
 #include "rewards/PresentEveryTenMin.h"
 #include "shell/TutorialMain.h"
+#include "support/CaseNames.h"
 #include "support/Roster.h"
 
 namespace {
 
 // Each variant's own entries: the save is "Save.json" or "SV", and the others are named after it.
 struct FileVariant {
+    static constexpr const char* kName = "SaveJsonFile";
     using Component = NewSaveLoad;
     static constexpr const char* kMain = "Save.json";
     static std::optional<std::string> Read(const ScratchDirectory& dir, const std::string& name = kMain) {
@@ -43,6 +45,7 @@ struct FileVariant {
 };
 
 struct KeyValueVariant {
+    static constexpr const char* kName = "SqliteKeyValueStore";
     using Component = SaveLoad;
     static constexpr const char* kMain = "SV";
     static std::optional<std::string> Read(const ScratchDirectory& dir, const std::string& name = kMain) {
@@ -144,7 +147,7 @@ struct Harness {
 template <class Variant>
 struct PersistenceLoadTest : ::testing::Test, Harness<Variant> {};
 using Variants = ::testing::Types<FileVariant, KeyValueVariant>;
-TYPED_TEST_SUITE(PersistenceLoadTest, Variants);
+TYPED_TEST_SUITE(PersistenceLoadTest, Variants, NamedByKName);
 
 SaveToFile PlayedRecord() {
     SaveToFile r = DistinctRecord(2);

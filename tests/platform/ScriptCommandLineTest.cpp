@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "platform/desktop/DesktopServices.h"
+#include "support/CaseNames.h"
 
 namespace {
-
-// Readable test names for table rows: the row's text with everything but letters and digits
-// turned into '_', and its index so names stay unique.
-std::string RowName(size_t index, const std::string& text) {
-    std::string name;
-    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + "_" + std::to_string(index);
-}
 
 TEST(ScriptCommandLineTest, ReadsEveryOption) {
     // clang-format off
@@ -60,6 +52,12 @@ struct BadArgs {
     std::vector<std::string> args;
     const char* mentions;
 };
+std::string Joined(const std::vector<std::string>& args) {
+    std::string line;
+    for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
+    return line;
+}
+void PrintTo(const BadArgs& b, std::ostream* out) { *out << Joined(b.args) << ": " << b.mentions; }
 
 class ScriptBadCommandLineTest : public ::testing::TestWithParam<BadArgs> {};
 
@@ -88,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--headless", "--safe-area", "0,0,540,960,"}, "X,Y,WIDTH,HEIGHT"},
                       BadArgs{{"--headless", "--safe-area", "10,0,540,960"}, "beyond the 540x960 screen"},
                       BadArgs{{"--safe-area", "0,0,540,960"}, "needs --headless"}),
-    [](const auto& info) { return RowName(info.index, info.param.mentions); });
+    [](const auto& info) { return CaseName(Joined(info.param.args)); });
 
 TEST(ScriptCommandLineTest, DeviceLanguageComesFromTheLocale) {
     const std::vector<std::pair<std::string, std::string>> cases{
