@@ -15,8 +15,8 @@ inline std::string CaseName(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         const bool signStart = i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]));
-        const bool sign = c == '-' && signStart && i + 1 < text.size() &&
-                          std::isdigit(static_cast<unsigned char>(text[i + 1]));
+        const bool sign =
+            c == '-' && signStart && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
         if (!std::isalnum(c) && !sign) {
             gap = !name.empty();
             continue;
