@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,20 @@ public:
 class LocalAdService : public AdService {
 public:
     enum class Mode { Ready, None, Fail, Skip };
-    // "ready", "none", "fail", "skip"; nullopt for anything else.
+    struct NamedMode {
+        const char* name;
+        Mode mode;
+    };
+    // Each mode by the name --ads takes for it, in the order --help lists them.
+    static constexpr std::array<NamedMode, 4> kModes{
+        {{"ready", Mode::Ready}, {"none", Mode::None}, {"fail", Mode::Fail}, {"skip", Mode::Skip}}};
+    // The mode of that name; nullopt for a name that is none of them.
     static std::optional<Mode> ModeNamed(const std::string& name);
+    static constexpr const char* NameOf(Mode mode) {
+        for (const NamedMode& m : kModes)
+            if (m.mode == mode) return m.name;
+        return "";
+    }
 
     static constexpr double kLoadSeconds = 1.0;      // until a placement is ready (again)
     static constexpr double kVideoSeconds = 5.0;     // a whole video
