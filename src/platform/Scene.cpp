@@ -16,8 +16,6 @@
 #include "platform/TriggerArea.h"
 
 namespace {
-// Waits are compared with a little slack so that six frames of 1/60 s make 0.1 s.
-constexpr double kTimeSlack = 1e-6;
 // A press that moves further than this (reference pixels) over a scroll view drags it.
 constexpr float kDragThreshold = 14.0f;
 }  // namespace
@@ -43,10 +41,7 @@ Scene::Scene(Services services, ScreenMetrics metrics) : services_(std::move(ser
     root_ = objects_.back().get();
 }
 
-Scene::~Scene() {
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-}
+Scene::~Scene() = default;
 
 GameObject& Scene::Create(const std::string& name, GameObject* parent, const LayoutRect& rect) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));
@@ -229,8 +224,8 @@ void Scene::Frame(double dt) {
     // The advertising service reports here, between the updates and the routines, so its
     // listeners run on the main thread as part of a frame like every other entry point.
     if (services_.ads) services_.ads->DeliverPending(dt);
-    RunRoutines();
-    RunTimers();
+    scheduler_.RunRoutines(time_);
+    scheduler_.RunTimers(time_);
 
     if (orderDirty_) RebuildOrder();
     ++snapshot_;  // clips go by what was active once the frame's code had run
@@ -305,95 +300,17 @@ void Scene::RunTriggers() {
 }
 
 void Scene::AddRoutine(Component* owner, Routine routine) {
-    Routine::Handle h = routine.Release();
-    if (!h) return;
-    if (h.done()) {
-        auto error = h.promise().error;
-        h.destroy();
-        if (error) std::rethrow_exception(error);
-        return;
-    }
-    // A routine whose object is not active (its first step may have hidden it) stops with
-    // its object, like every other routine of that object.
-    if (loaded_ && owner && !owner->gameObject().activeInHierarchy()) {
-        h.destroy();
-        return;
-    }
-    routines_.push_back({owner, h, time_ + h.promise().waitSeconds});
+    const bool ownerAsleep = loaded_ && owner && !owner->gameObject().activeInHierarchy();
+    scheduler_.AddRoutine(owner, std::move(routine), time_, ownerAsleep);
 }
 
-void Scene::StopRoutines(Component* owner) {
-    for (auto& r : routines_) {
-        if (r.owner == owner && r.handle) {
-            if (r.handle == resuming_)
-                resumingStopped_ = true;  // destroyed after its step
-            else
-                r.handle.destroy();
-            r.handle = {};
-        }
-    }
-}
-
-void Scene::RunRoutines() {
-    const size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (!routines_[i].handle) continue;
-        if (time_ + kTimeSlack < routines_[i].resumeAt) continue;
-        Routine::Handle h = routines_[i].handle;
-        resuming_ = h;
-        resumingStopped_ = false;
-        h.resume();
-        resuming_ = {};
-        // The vector may have grown while the routine ran; index again.
-        if (resumingStopped_) {  // its own step stopped it (hid its object, say)
-            auto error = h.promise().error;
-            h.destroy();
-            if (error) std::rethrow_exception(error);
-            continue;
-        }
-        if (h.done()) {
-            auto error = h.promise().error;
-            h.destroy();
-            routines_[i].handle = {};
-            if (error) std::rethrow_exception(error);
-        } else {
-            routines_[i].resumeAt = time_ + h.promise().waitSeconds;
-        }
-    }
-    routines_.erase(
-        std::remove_if(routines_.begin(), routines_.end(), [](const ActiveRoutine& r) { return !r.handle; }),
-        routines_.end());
-}
+void Scene::StopRoutines(Component* owner) { scheduler_.StopRoutines(owner); }
 
 void Scene::AddTimer(Component* owner, std::function<void()> call, double delay, double period, std::string tag) {
-    timers_.push_back({owner, std::move(call), time_ + delay, period, std::move(tag)});
+    scheduler_.AddTimer(owner, std::move(call), time_ + delay, period, std::move(tag));
 }
 
-void Scene::CancelTimers(Component* owner, const std::string& tag) {
-    for (auto& t : timers_)
-        if (t.owner == owner && (tag.empty() || t.tag == tag)) t.cancelled = true;
-}
-
-void Scene::RunTimers() {
-    const size_t count = timers_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (timers_[i].cancelled) continue;
-        if (timers_[i].owner->gameObject().destroyed()) {
-            timers_[i].cancelled = true;
-            continue;
-        }
-        if (time_ + kTimeSlack < timers_[i].dueAt) continue;
-        auto call = timers_[i].call;
-        if (timers_[i].period > 0.0) {
-            timers_[i].dueAt += timers_[i].period;
-        } else {
-            timers_[i].cancelled = true;
-        }
-        call();
-    }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
-                  timers_.end());
-}
+void Scene::CancelTimers(Component* owner, const std::string& tag) { scheduler_.CancelTimers(owner, tag); }
 
 void Scene::Destroy(GameObject& object) {
     if (object.destroyed_ || &object == root_) return;
@@ -414,8 +331,8 @@ void Scene::DestroyNow(GameObject& object) {
     for (auto* o : subtree) {
         const bool wasActive = o->activeInHierarchy();
         for (auto& c : o->components_) {
-            StopRoutines(c.get());
-            CancelTimers(c.get(), {});
+            scheduler_.StopRoutines(c.get());
+            scheduler_.CancelTimers(c.get(), {});
             if (wasActive && c->awakened_ && c->enabled) c->OnDisable();
             if (c->awakened_) c->OnDestroy();
         }

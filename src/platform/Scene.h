@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Routine.h"
+#include "platform/Scheduler.h"
 #include "platform/Services.h"
 
 class AnimationPlayer;
@@ -28,7 +29,8 @@ struct ScreenMetrics {
     Vec2 CanvasSize() const;
 };
 
-// One screen: the tree of objects, the frame loop, the game clock, routines and timers.
+// One screen: the tree of objects, the frame loop and the game clock. What waits on the clock
+// (routines and timers) lives in its Scheduler.
 class Scene {
 public:
     explicit Scene(Services services, ScreenMetrics metrics = {});
@@ -108,19 +110,6 @@ public:
 
 private:
     friend class GameObject;
-    struct ActiveRoutine {
-        Component* owner;
-        Routine::Handle handle;
-        double resumeAt;
-    };
-    struct Timer {
-        Component* owner;
-        std::function<void()> call;
-        double dueAt;
-        double period;  // <= 0: once
-        std::string tag;
-        bool cancelled = false;
-    };
 
     void CollectActive(GameObject& object, std::vector<GameObject*>& out) const;
     // The per-frame lists in tree order, made again after the tree has changed.
@@ -132,8 +121,6 @@ private:
     const GameObject* TopmostTargetAt(Vec2 point, bool withScrollViews) const;
     void RunStarts();
     void ProcessInput();
-    void RunRoutines();
-    void RunTimers();
     void FinishDestroys();
     // Tells the objects whose trigger areas began to overlap in this frame.
     void RunTriggers();
@@ -150,12 +137,8 @@ private:
     double time_ = 0.0;
     double deltaTime_ = 0.0;
     std::int64_t frameCount_ = 0;
-    std::vector<ActiveRoutine> routines_;
-    // The routine being resumed, and whether its own step stopped it: it cannot be destroyed
-    // while it runs, so it is destroyed once the step has reached its wait.
-    Routine::Handle resuming_{};
-    bool resumingStopped_ = false;
-    std::vector<Timer> timers_;
+    // Declared after the objects, so routines and calls end before the objects they use.
+    Scheduler scheduler_;
     std::vector<GameObject*> pendingDestroy_;
 
     // What a frame works through, kept up to date rather than gathered every frame: the
