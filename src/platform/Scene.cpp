@@ -1,24 +1,15 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 #include <vector>
 
 #include "platform/AdService.h"
 #include "platform/AnimationPlayer.h"
-#include "platform/Button.h"
 #include "platform/Canvas.h"
-#include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/ScrollView.h"
 #include "platform/TranslationTable.h"
 #include "platform/TriggerArea.h"
-
-namespace {
-// A press that moves further than this (reference pixels) over a scroll view drags it.
-constexpr float kDragThreshold = 14.0f;
-}  // namespace
 
 Vec2 ScreenMetrics::CanvasSize() const {
     // An empty or unknown screen gets the shortest canvas rather than a division by zero.
@@ -344,8 +335,7 @@ void Scene::DestroyNow(GameObject& object) {
         auto& siblings = object.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
     }
-    if (pressedButton_ && pressedButton_->gameObject().destroyed()) pressedButton_ = nullptr;
-    if (dragScroll_ && dragScroll_->gameObject().destroyed()) dragScroll_ = nullptr;
+    pointer_.ForgetDestroyed();
 }
 
 void Scene::FinishDestroys() {
@@ -391,81 +381,6 @@ bool Scene::IsDrawn(const GameObject& object) const {
     return true;
 }
 
-namespace {
-bool IsPointerTarget(const GameObject& o) {
-    if (o.GetComponent<Button>()) return true;
-    if (auto* image = o.GetComponent<Image>()) return image->blocksPointer;
-    return false;
-}
-
-bool InsideClips(const GameObject& o, Vec2 p) {
-    bool beyondCanvas = false;
-    for (const GameObject* a = &o; a; a = a->parent()) {
-        beyondCanvas = beyondCanvas || a->drawsBeyondCanvas;
-        if (a != &o && a->clipsChildren && !a->ScreenRect().Contains(p)) return false;
-    }
-    // What is drawn only on the canvas is pressed only there.
-    return beyondCanvas || o.scene().root().ScreenRect().Contains(p);
-}
-}  // namespace
-
-const GameObject* Scene::TopmostTargetAt(Vec2 point, bool withScrollViews) const {
-    const GameObject* top = nullptr;
-    ForEachObject([&](GameObject& o) {
-        const bool target = IsPointerTarget(o) || (withScrollViews && o.GetComponent<ScrollView>());
-        if (!target || !IsDrawn(o)) return;
-        if (o.ScreenRect().Contains(point) && InsideClips(o, point)) top = &o;
-    });
-    return top;
-}
-
-Button* Scene::HitTest(Vec2 point) const {
-    for (const GameObject* o = TopmostTargetAt(point, false); o; o = o->parent())
-        if (auto* button = o->GetComponent<Button>()) return button;
-    return nullptr;
-}
-
-ScrollView* Scene::ScrollViewAt(Vec2 point) const {
-    for (const GameObject* o = TopmostTargetAt(point, true); o; o = o->parent())
-        if (auto* view = o->GetComponent<ScrollView>()) return view;
-    return nullptr;
-}
-
 void Scene::ProcessInput() {
-    if (input_.pending_.empty()) return;
-    events_.clear();
-    events_.swap(input_.pending_);  // presses queued by a click go to the next frame
-    for (const auto& e : events_) {
-        switch (e.kind) {
-            case PointerEvent::Kind::Down:
-                pressedButton_ = HitTest(e.position);
-                if (pressedButton_) pressedButton_->pressed = true;
-                dragScroll_ = ScrollViewAt(e.position);
-                pressPosition_ = lastPointer_ = e.position;
-                dragging_ = false;
-                break;
-            case PointerEvent::Kind::Move:
-                if (dragScroll_ && !dragging_ && std::fabs(e.position.y - pressPosition_.y) > kDragThreshold) {
-                    dragging_ = true;
-                    if (pressedButton_) pressedButton_->pressed = false;
-                    pressedButton_ = nullptr;
-                }
-                if (dragging_ && dragScroll_) dragScroll_->ScrollBy(e.position.y - lastPointer_.y);
-                lastPointer_ = e.position;
-                break;
-            case PointerEvent::Kind::Up: {
-                Button* pressed = pressedButton_;
-                pressedButton_ = nullptr;
-                if (pressed) pressed->pressed = false;
-                if (pressed && !dragging_ && HitTest(e.position) == pressed && IsDrawn(pressed->gameObject()))
-                    pressed->Click();
-                dragScroll_ = nullptr;
-                dragging_ = false;
-                break;
-            }
-            case PointerEvent::Kind::Wheel:
-                if (auto* view = ScrollViewAt(e.position)) view->ScrollBy(-e.wheel * view->wheelStep);
-                break;
-        }
-    }
+    if (!input_.pending_.empty()) pointer_.Deliver(input_.pending_);
 }

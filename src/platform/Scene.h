@@ -8,6 +8,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/PointerRouter.h"
 #include "platform/Routine.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
@@ -87,8 +88,8 @@ public:
     bool IsDrawn(const GameObject& object) const;
     // The button a press at `point` (reference pixels) reaches, or nullptr: the topmost
     // drawn pointer target under the point, then its nearest Button up the tree.
-    Button* HitTest(Vec2 point) const;
-    ScrollView* ScrollViewAt(Vec2 point) const;
+    Button* HitTest(Vec2 point) const { return pointer_.HitTest(point); }
+    ScrollView* ScrollViewAt(Vec2 point) const { return pointer_.ScrollViewAt(point); }
 
     // Used by Component.
     void AddRoutine(Component* owner, Routine routine);
@@ -117,8 +118,6 @@ private:
     void UpdateComponents();
     bool InPhase(const GameObject& o) const;
     void AdvancePlayers(double dt);
-    // The last-drawn pointer target under `point` (optionally counting scroll views too).
-    const GameObject* TopmostTargetAt(Vec2 point, bool withScrollViews) const;
     void RunStarts();
     void ProcessInput();
     void FinishDestroys();
@@ -153,13 +152,7 @@ private:
     mutable ResolvedLayout rootLayout_;
     mutable float rootWidth_ = -1.0f, rootHeight_ = -1.0f;
     std::uint64_t snapshot_ = 1;
-    std::vector<PointerEvent> events_;  // the frame's input, in a kept buffer
-    // Pointer press in progress.
-    Button* pressedButton_ = nullptr;
-    ScrollView* dragScroll_ = nullptr;
-    Vec2 pressPosition_{};
-    Vec2 lastPointer_{};
-    bool dragging_ = false;
+    PointerRouter pointer_{*this};
     int phraseRevision_ = 0;
     // Pairs of trigger areas overlapping at the end of the last frame.
     std::vector<std::pair<const GameObject*, const GameObject*>> touching_;
