@@ -98,10 +98,10 @@ void Scene::RebuildOrder() {
     orderDirty_ = false;
     updaters_.clear();
     players_.clear();
-    triggers_.clear();
+    triggers_.ClearAreas();
     std::uint32_t order = 0;
     ForEachObject([&](GameObject& o) {
-        if (auto* area = o.GetComponent<TriggerArea>()) triggers_.emplace_back(&o, area);
+        if (auto* area = o.GetComponent<TriggerArea>()) triggers_.AddArea(o, *area);
         for (auto& owned : o.components_) {
             Component* c = owned.get();
             c->treeOrder_ = order++;
@@ -223,7 +223,7 @@ void Scene::Frame(double dt) {
     AdvancePlayers(dt);
 
     if (orderDirty_) RebuildOrder();
-    RunTriggers();
+    triggers_.Check();  // tells the objects whose trigger areas began to overlap
 
     if (services_.translations && services_.translations->revision() != phraseRevision_) {
         phraseRevision_ = services_.translations->revision();
@@ -233,61 +233,6 @@ void Scene::Frame(double dt) {
         });
     }
     FinishDestroys();
-}
-
-namespace {
-bool Overlap(Rect a, Rect b) {
-    auto positive = [](Rect& r) {
-        if (r.w < 0) {
-            r.x += r.w;
-            r.w = -r.w;
-        }
-        if (r.h < 0) {
-            r.y += r.h;
-            r.h = -r.h;
-        }
-    };
-    positive(a);
-    positive(b);
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-}  // namespace
-
-void Scene::RunTriggers() {
-    // The areas as the frame's code and clips left them, in tree order.
-    areas_.clear();
-    for (const auto& [o, area] : triggers_)
-        if (o->activeInHierarchy() && area->enabled) areas_.push_back({o, area->group, o->ScreenRect()});
-    if (areas_.empty() && touching_.empty()) return;
-    nowTouching_.clear();
-    entered_.clear();
-    for (size_t i = 0; i < areas_.size(); ++i) {
-        for (size_t j = i + 1; j < areas_.size(); ++j) {
-            const int groupA = areas_[i].group;
-            if (groupA != 0 && groupA == areas_[j].group) continue;
-            if (!Overlap(areas_[i].rect, areas_[j].rect)) continue;
-            const GameObject* oi = areas_[i].object;
-            const GameObject* oj = areas_[j].object;
-            // Ordered by address, so a pair stays the same pair whatever the tree order.
-            const std::pair<const GameObject*, const GameObject*> pair =
-                oi < oj ? std::make_pair(oi, oj) : std::make_pair(oj, oi);
-            nowTouching_.push_back(pair);
-            if (std::find(touching_.begin(), touching_.end(), pair) == touching_.end())
-                entered_.emplace_back(oi, oj);  // told in tree order
-        }
-    }
-    touching_.swap(nowTouching_);
-    auto tell = [](const GameObject* to, const GameObject* other) {
-        if (!to->activeInHierarchy()) return;
-        for (size_t k = 0; k < to->components_.size(); ++k) {
-            Component& c = *to->components_[k];
-            if (c.awakened_ && c.enabled) c.OnTriggerEnter(const_cast<GameObject&>(*other));
-        }
-    };
-    for (const auto& [a, b] : entered_) {
-        tell(a, b);
-        tell(b, a);
-    }
 }
 
 void Scene::AddRoutine(Component* owner, Routine routine) {

@@ -12,11 +12,11 @@
 #include "platform/Routine.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
+#include "platform/TriggerWatcher.h"
 
 class AnimationPlayer;
 class Button;
 class ScrollView;
-class TriggerArea;
 
 // The size of the device screen the game is shown on, for the fitting components.
 struct ScreenMetrics {
@@ -30,8 +30,9 @@ struct ScreenMetrics {
     Vec2 CanvasSize() const;
 };
 
-// One screen: the tree of objects, the frame loop and the game clock. What waits on the clock
-// (routines and timers) lives in its Scheduler.
+// One screen: the tree of objects, the frame loop and the game clock. Three rooms of its own
+// do the rest: the Scheduler (routines and timers), the PointerRouter (hit testing and
+// pointer delivery) and the TriggerWatcher (trigger areas meeting).
 class Scene {
 public:
     explicit Scene(Services services, ScreenMetrics metrics = {});
@@ -54,8 +55,8 @@ public:
     bool loaded() const { return loaded_; }
 
     // One frame of `dt` game seconds: starts, input, updates, the advertising service's
-    // reports, routines and timers, clips, then the destruction of objects marked during the
-    // frame. Nothing runs while paused.
+    // reports, routines and timers, clips, trigger checks, then the destruction of objects
+    // marked during the frame. Nothing runs while paused.
     void Frame(double dt);
     void Destroy(GameObject& object);
 
@@ -121,8 +122,6 @@ private:
     void RunStarts();
     void ProcessInput();
     void FinishDestroys();
-    // Tells the objects whose trigger areas began to overlap in this frame.
-    void RunTriggers();
     void DestroyNow(GameObject& object);
     void Wake(Component& c);
 
@@ -154,17 +153,6 @@ private:
     std::uint64_t snapshot_ = 1;
     PointerRouter pointer_{*this};
     int phraseRevision_ = 0;
-    // Pairs of trigger areas overlapping at the end of the last frame.
-    std::vector<std::pair<const GameObject*, const GameObject*>> touching_;
-    // The objects with a trigger area (its first), in tree order; and the kept buffers of
-    // each frame's check.
-    std::vector<std::pair<GameObject*, TriggerArea*>> triggers_;
-    struct AreaNow {
-        const GameObject* object;
-        int group;
-        Rect rect;  // on the screen, worked out once a frame
-    };
-    std::vector<AreaNow> areas_;
-    std::vector<std::pair<const GameObject*, const GameObject*>> nowTouching_, entered_;
+    TriggerWatcher triggers_;
     int targetFrameRate_ = 0;
 };
