@@ -135,8 +135,11 @@ private:
     double time_ = 0.0;
     double deltaTime_ = 0.0;
     std::int64_t frameCount_ = 0;
-    // Declared after the objects, so routines and calls end before the objects they use.
+    // The rooms of their own. The scheduler comes after the objects, so routines and calls
+    // end before the objects they use.
     Scheduler scheduler_;
+    PointerRouter pointer_{*this};
+    TriggerWatcher triggers_;
     std::vector<GameObject*> pendingDestroy_;
 
     // What a frame works through, kept up to date rather than gathered every frame: the
@@ -151,8 +154,6 @@ private:
     mutable ResolvedLayout rootLayout_;
     mutable float rootWidth_ = -1.0f, rootHeight_ = -1.0f;
     std::uint64_t snapshot_ = 1;
-    PointerRouter pointer_{*this};
     int phraseRevision_ = 0;
-    TriggerWatcher triggers_;
     int targetFrameRate_ = 0;
 };

@@ -25,9 +25,9 @@ struct TilePiece {
 };
 
 struct TileRequest {
-    Rect destination;  // output pixels, top-left origin, positive size
-    Rect clip;         // where drawing may reach, output pixels
-    Rect uv;           // texture coordinates (y up) shown on `destination`, positive size
+    Rect destination;                       // output pixels, top-left origin, positive size
+    Rect clip;                              // where drawing may reach, output pixels
+    Rect uv;                                // texture coordinates (y up) shown on `destination`, positive size
     bool flipX = false, flipY = false;      // the object is mirrored
     bool repeatX = false, repeatY = false;  // the tiling goes on out to the clip's edges
     bool stretches = false;                 // one colour: it reaches the edges stretched
