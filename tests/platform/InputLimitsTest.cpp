@@ -60,6 +60,7 @@ struct Refusal {
     std::string script;
     int status;
     const char* mentions;
+    bool saves = false;  // a script that fails while it plays keeps the play so far, as a quit does
 };
 
 void PrintTo(const Refusal& r, std::ostream* out) { *out << r.what; }
@@ -81,8 +82,8 @@ TEST_P(InputRefusalTest, IsRefusedWithOneShortLine) {
     EXPECT_NE(o.err.find(r.mentions), std::string::npos) << r.what << ": " << o.err.substr(0, 300);
     EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << r.what;
     EXPECT_LT(o.err.size(), 400u) << r.what << ": " << o.err.substr(0, 300);
-    // Nothing was saved.
-    EXPECT_FALSE(std::filesystem::exists(dir / "data/Save.json")) << r.what;
+    // Nothing was saved, unless the game had begun.
+    EXPECT_EQ(std::filesystem::exists(dir / "data/Save.json"), r.saves) << r.what;
 }
 
 const std::string kMegabyte(1 << 20, 'W');
@@ -102,10 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--script", "SCRIPT"},
                 "click " + kMegabyte + "\n",
                 2,
-                "s.txt:1: click WWWWWWWWWW"},
+                "s.txt:1: click WWWWWWWWWW",
+                true},
         Refusal{"control characters", {"--script", "SCRIPT"}, "fly\x1b[2J\x07 away\n", 2, "unknown command 'fly?[2J?'"},
         Refusal{"long option", {"--" + kLongArgument}, "", 2, "unknown option '--WWWWWWWW"},
-        Refusal{"long value", {"--seed", kLongArgument}, "", 2, "--seed: 'WWWWWWWW"}),
+        Refusal{"long value", {"--seed", kLongArgument}, "", 2, "--seed: 'WWWWWWWW"},
+        Refusal{"long safe area", {"--safe-area", kLongArgument}, "", 2, "--safe-area: 'WWWWWWWW"},
+        Refusal{"long safe area with bytes that are no text",
+                {"--safe-area", "1,2,\xff\xfe" + kLongArgument},
+                "",
+                2,
+                "--safe-area: '1,2,??WWW"}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace
