@@ -51,9 +51,10 @@ TEST_P(DataDirectoryFileTest, IsKeptAsideWithOneLineAndTheGameGoesOn) {
     s.make(data / s.file);
     WriteTextFileAtomically(dir / "s.txt", "frames 1\n");
     const std::vector<std::string> args =
-        s.deliver ? std::vector<std::string>{"--deliver-reminders", "--data-dir", data, "--clock", "2024-05-01T12:00:00"}
-                  : std::vector<std::string>{"--headless", "--data-dir", data, "--clock", "2024-05-01T12:00:00",
-                                             "--script", dir / "s.txt"};
+        s.deliver
+            ? std::vector<std::string>{"--deliver-reminders", "--data-dir", data, "--clock", "2024-05-01T12:00:00"}
+            : std::vector<std::string>{"--headless",          "--data-dir", data,         "--clock",
+                                       "2024-05-01T12:00:00", "--script",   dir / "s.txt"};
     const ProgramOutcome o = RunProgram(args, dir.path(), {}, kHangSeconds);
     ASSERT_NE(o.signal, SIGKILL) << "hung on " << s.file;
     EXPECT_EQ(o.status, 0) << o.err.substr(0, 300);
@@ -67,9 +68,8 @@ TEST_P(DataDirectoryFileTest, IsKeptAsideWithOneLineAndTheGameGoesOn) {
     EXPECT_NE(line.find((data / s.file).string()), std::string::npos) << line;
     EXPECT_NE(line.find(std::string("kept it beside as ") + s.file + ".corrupt-"), std::string::npos) << line;
     const std::string aside = (data / s.file).string() + ".corrupt-";
-    const auto kept = std::count_if(fs::directory_iterator(data), fs::directory_iterator(), [&](const auto& e) {
-        return e.path().string().rfind(aside, 0) == 0;
-    });
+    const auto kept = std::count_if(fs::directory_iterator(data), fs::directory_iterator(),
+                                    [&](const auto& e) { return e.path().string().rfind(aside, 0) == 0; });
     EXPECT_EQ(kept, 1);
 
     // The start went on and wrote the file afresh.
@@ -82,16 +82,16 @@ TEST_P(DataDirectoryFileTest, IsKeptAsideWithOneLineAndTheGameGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DataDirectoryFileTest,
-    ::testing::Values(Spoiled{"language pipe", "language.txt", NamedPipe, false},
-                      Spoiled{"language device", "language.txt", EndlessDevice, false},
-                      Spoiled{"huge language", "language.txt", Huge, false},
-                      Spoiled{"reminders pipe", "Reminders.json", NamedPipe, false},
-                      Spoiled{"reminders device", "Reminders.json", EndlessDevice, false},
-                      Spoiled{"huge reminders", "Reminders.json", Huge, false},
-                      Spoiled{"reminders pipe at delivery", "Reminders.json", NamedPipe, true},
-                      Spoiled{"reminders device at delivery", "Reminders.json", EndlessDevice, true}),
-    [](const auto& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Files, DataDirectoryFileTest,
+                         ::testing::Values(Spoiled{"language pipe", "language.txt", NamedPipe, false},
+                                           Spoiled{"language device", "language.txt", EndlessDevice, false},
+                                           Spoiled{"huge language", "language.txt", Huge, false},
+                                           Spoiled{"reminders pipe", "Reminders.json", NamedPipe, false},
+                                           Spoiled{"reminders device", "Reminders.json", EndlessDevice, false},
+                                           Spoiled{"huge reminders", "Reminders.json", Huge, false},
+                                           Spoiled{"reminders pipe at delivery", "Reminders.json", NamedPipe, true},
+                                           Spoiled{"reminders device at delivery", "Reminders.json", EndlessDevice,
+                                                   true}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace
