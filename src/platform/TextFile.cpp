@@ -54,15 +54,16 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     return text;
 }
 
-std::string DataFileRead::Problem(std::size_t maxBytes) const {
+std::string DataFileRead::Problem() const {
     if (status == Unreadable) return error;
     if (status == TooLarge)
-        return "larger than " + std::to_string(maxBytes) + " bytes (" + std::to_string(size) + " bytes)";
+        return "larger than " + std::to_string(limit) + " bytes (" + std::to_string(size) + " bytes)";
     return {};
 }
 
 DataFileRead ReadDataFile(const std::string& path, std::size_t maxBytes) {
     DataFileRead file;
+    file.limit = maxBytes;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return file;

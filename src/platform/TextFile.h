@@ -33,9 +33,10 @@ struct DataFileRead {
     std::string error;                   // when Unreadable: "not a regular file", the system's reason
     std::uint64_t size = 0;              // when TooLarge: the file's real size in bytes
     std::optional<std::string> version;  // when Present: the FileVersion of what was read
+    std::size_t limit = 0;               // the `maxBytes` it was read with
     // Why the file cannot be used ("not a regular file", "larger than 1024 bytes (5000
     // bytes)"); empty when it is Present or Missing.
-    std::string Problem(std::size_t maxBytes) const;
+    std::string Problem() const;
 };
 DataFileRead ReadDataFile(const std::string& path, std::size_t maxBytes);
 

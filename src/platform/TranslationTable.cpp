@@ -37,9 +37,8 @@ std::string KeptLanguage(const std::string& path) {
     } catch (const std::exception& e) {
         kept = std::string("could not move it aside: ") + e.what();
     }
-    std::fprintf(
-        stderr, "purrflux: %s\n",
-        OneLine("the language kept in " + path + " was not read (" + file.Problem(kMaxBytes) + "); " + kept).c_str());
+    std::fprintf(stderr, "purrflux: %s\n",
+                 OneLine("the language kept in " + path + " was not read (" + file.Problem() + "); " + kept).c_str());
     return {};
 }
 }  // namespace

@@ -3,6 +3,8 @@
 // what it refuses.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -52,6 +54,34 @@ TEST(TextFileTest, LimitedReadRefusesWhatIsTooLargeADeviceThatNeverEndsAndADirec
     EXPECT_FALSE(folder.text);
     EXPECT_EQ(folder.error, "is a directory, not a file");
     EXPECT_NE(ReadTextFileLimited(dir / "none.txt", 4096).error.find("No such file"), std::string::npos);
+}
+
+TEST(TextFileTest, ADataFileIsARegularFileReadWithoutWaitingAndWithinItsLimit) {
+    ScratchDirectory dir;
+    WriteTextFileAtomically(dir / "small.txt", "English\n");
+    WriteTextFileAtomically(dir / "big.txt", std::string(5000, 'x'));
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);  // opening it to read would wait for a writer
+    std::filesystem::create_symlink("/dev/zero", dir / "endless");
+    struct Case {
+        std::string path;
+        DataFileRead::Status status;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {dir / "small.txt", DataFileRead::Present, ""},
+        {dir / "none.txt", DataFileRead::Missing, ""},
+        {dir / "big.txt", DataFileRead::TooLarge, "larger than 4096 bytes (5000 bytes)"},
+        {dir / "pipe", DataFileRead::Unreadable, "not a regular file"},
+        {dir / "endless", DataFileRead::Unreadable, "not a regular file"},
+        {dir.path(), DataFileRead::Unreadable, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const DataFileRead file = ReadDataFile(c.path, 4096);
+        EXPECT_EQ(file.status, c.status) << c.path;
+        EXPECT_EQ(file.Problem(), c.problem) << c.path;
+    }
+    EXPECT_EQ(ReadDataFile(dir / "small.txt", 4096).text, "English\n");
+    EXPECT_EQ(ReadDataFile(dir / "small.txt", 4096).version, FileVersion(dir / "small.txt"));
 }
 
 struct Refusal {

@@ -170,7 +170,7 @@ void FileNotificationService::Reload() {
     schedule_ = {};
     const DataFileRead file = ReadDataFile(path_, kMaxScheduleBytes);
     if (file.status == DataFileRead::Missing) return;
-    std::string reason = file.Problem(kMaxScheduleBytes);
+    std::string reason = file.Problem();
     if (reason.empty()) {
         try {
             schedule_ = ScheduleFromJson(file.text);
