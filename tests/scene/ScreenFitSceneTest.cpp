@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/Cat1.h"
 #include "persistence/SaveToFile.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -189,6 +190,9 @@ TEST_F(ScreenFitSceneTest, OnATallPhoneTheCanvasFillsItAndNothingCoversTheShopRo
 TEST_F(ScreenFitSceneTest, OnATallPhoneThePurchasePopupKeepsOffTheBuyCaption) {
     WriteRichSave();
     BuildAt(1080, 2340);
+    // A price the balance pays again after this purchase, so the Buy button keeps its ready
+    // look and any change to it is something drawn over it.
+    scene_->Find("Cat1")->GetComponent<Cat1>()->costCat = 1e18;
     Tap("MenuCats");
     Run(0.5);
     Tap("0");
