@@ -142,7 +142,7 @@ void BuildPanelContent(ScreenBuild& build) {
     inRoom.above = &stats;
     inRoom.gap = 16.0f;
     inRoom.centreInRoom = true;
-    inRoom.leastRoom = 200.0f;
+    inRoom.leastRoom = 100.0f;
     PhraseLabel(scene, "BonusStatsTitle", &stats, FromTop(-14.0f, {600.0f, 40.0f}), "BonusStatsTitle", 28.0f,
                 style::kTextSoft, true);
     Label& taps = BuildStatRow(scene, stats, "TotalTapsLabel", "paw.svg", -64.0f, nullptr);

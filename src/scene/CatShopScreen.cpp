@@ -174,7 +174,7 @@ void BuildShopList(ScreenBuild& build) {
     inRoom.above = &arrow;
     inRoom.gap = 16.0f;
     inRoom.centreInRoom = true;
-    inRoom.leastRoom = 200.0f;
+    inRoom.leastRoom = 100.0f;
     auto& fit = list.AddComponent<ScrollDownSc>();
     fit.scroll = &scroll;
     fit.arrow = &arrow;
@@ -418,6 +418,7 @@ void BuildPopups(ScreenBuild& build) {
                                        kind.key, 34.0f, style::kText, true);
             // Over the picture: a light halo keeps the words clear of the cat behind them.
             label.shadow = true;
+            label.outline = true;
             label.shadowColor = Color{1.0f, 0.98f, 0.93f, 0.9f};
             label.gameObject().AddComponent<NotEnoughMoneyToBuy>();
             kind.ring[k] = &label.gameObject();

@@ -7,9 +7,9 @@
 // Keeps an object below another one of its parent's content whose height is known only
 // once the screen is fitted (the shop list, the bonus shop's statistics). It either hangs
 // `gap` below that content, or stands centred in the room between the content and the
-// parent's lower edge, drawn only while that room is at least `leastRoom` tall (a soft
-// emblem filling what a tall screen leaves free). The object's rectangle hangs from its
-// parent's top edge.
+// parent's lower edge, as large as authored or as the room allows, and drawn only while it
+// is at least `leastRoom` tall (a soft emblem filling what a tall screen leaves free). The
+// object's rectangle hangs from its parent's top edge.
 class FitBelow : public Component {
 public:
     GameObject* above = nullptr;
@@ -17,6 +17,7 @@ public:
     bool centreInRoom = false;
     float leastRoom = 0.0f;
 
+    void Awake() override { authored_ = gameObject().rect.size; }
     void OnEnable() override { Place(); }
     void Update() override { Place(); }
 
@@ -37,8 +38,12 @@ private:
             return;
         }
         const float room = std::max(0.0f, box.h / parent.scale.y - drop - gap);
+        const float fit = authored_.y > 0.0f ? std::min(1.0f, room / authored_.y) : 1.0f;
+        self.rect.size = {authored_.x * fit, authored_.y * fit};
         self.rect.pivot.y = 0.5f;
         self.rect.localPosition.y = -(drop + room * 0.5f);
-        self.alpha = room >= leastRoom ? 1.0f : 0.0f;
+        self.alpha = self.rect.size.y >= leastRoom ? 1.0f : 0.0f;
     }
+
+    Vec2 authored_{0.0f, 0.0f};
 };

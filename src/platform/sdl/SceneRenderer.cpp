@@ -442,8 +442,10 @@ void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, 
         const Color& shade = label.shadowColor;
         SDL_SetTextureColorMod(text->texture, Channel(shade.r), Channel(shade.g), Channel(shade.b));
         SDL_SetTextureAlphaMod(text->texture, Channel(shade.a * label.color.a * alpha));
-        const float offX = text->shadowOffset * sx, offY = text->shadowOffset * sy;
-        // An outline: eight copies around the text; a shadow: one below it to the right.
+        // An outline: eight copies around the text, a little wider than a shadow's offset;
+        // a shadow: one copy below it to the right.
+        const float reach = label.outline ? 1.6f : 1.0f;
+        const float offX = text->shadowOffset * sx * reach, offY = text->shadowOffset * sy * reach;
         static constexpr float kAround[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
                                                 {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
         static constexpr float kBelow[1][2] = {{1, 1}};
