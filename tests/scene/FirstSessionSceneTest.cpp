@@ -40,9 +40,7 @@ protected:
     Button& Row(int index) { return *scene_->FindAny("ShopList/" + std::to_string(index))->GetComponent<Button>(); }
     ShopPanel& Shop() { return *scene_->FindAny("CatWindow")->GetComponent<ShopPanel>(); }
     DonatShop& Statistics() { return *scene_->FindAny("BonusShop")->GetComponent<DonatShop>(); }
-    bool Ready(const std::string& button) {
-        return scene_->FindAny(button)->GetComponent<BuyButtonLook>()->ready();
-    }
+    bool Ready(const std::string& button) { return scene_->FindAny(button)->GetComponent<BuyButtonLook>()->ready(); }
     void OpenShop() {
         Tap("MenuCats");
         Run(0.7);
@@ -63,8 +61,13 @@ protected:
         bool operator==(const Outcome&) const = default;
     };
     Outcome Now(int cat) {
-        Outcome o{Cat(cat).levelCat, Cat(cat).costCat, Clicker::glbScore, Statistics().unlockAllCatCount, {},
-                  CatWalker::catsWithLvl.size(), Flashes()};
+        Outcome o{Cat(cat).levelCat,
+                  Cat(cat).costCat,
+                  Clicker::glbScore,
+                  Statistics().unlockAllCatCount,
+                  {},
+                  CatWalker::catsWithLvl.size(),
+                  Flashes()};
         for (int i = 0; i < 16; ++i) o.rows[static_cast<size_t>(i)] = Row(i).interactable;
         return o;
     }
@@ -78,7 +81,9 @@ protected:
     }
     // The flash overlay is the one clip player under the picture's frame.
     int Flashes() {
-        return scene_->FindAny("CatPictureFrame")->GetComponentInChildren<AnimationPlayer>()->playCount("ShopFlashAnim");
+        return scene_->FindAny("CatPictureFrame")
+            ->GetComponentInChildren<AnimationPlayer>()
+            ->playCount("ShopFlashAnim");
     }
     void ScrollListTo(float position) {
         scene_->FindAny("ShopList")->GetComponent<ScrollView>()->verticalPosition = position;
@@ -169,8 +174,8 @@ TEST_F(FirstSessionSceneTest, EachLevelOfABulkPressIsOneBuyPress) {
         // stopped at its bound or the cat is at the highest level).
         Restore(c.cat, before);
         for (int k = 0; k < c.levels; ++k) Tap("BuyButton");
-        EXPECT_EQ(Now(c.cat), (Outcome{bulk.level, bulk.cost, bulk.balance, bulk.catsCounted, bulk.rows,
-                                       bulk.walkers, bulk.flashes + (bulk.flashes - before.flashes)}));
+        EXPECT_EQ(Now(c.cat), (Outcome{bulk.level, bulk.cost, bulk.balance, bulk.catsCounted, bulk.rows, bulk.walkers,
+                                       bulk.flashes + (bulk.flashes - before.flashes)}));
         if (c.levels < 10 && c.levels < ShopPanel::kMostLevelsAtOnce && Cat(c.cat).levelCat != kTop) {
             const int level = Cat(c.cat).levelCat;
             Tap("BuyButton");
@@ -325,7 +330,8 @@ TEST_F(FirstSessionSceneTest, TheOfflineWindowSaysHowLongThePlayerWasAway) {
     Build();
     Run(0.4);
     ASSERT_TRUE(Shown("OfflineAwayLabel"));
-    EXPECT_EQ(LabelText("OfflineAwayLabel"), "Away for 3 h 5 min · your cats work two hours at most while you are away");
+    EXPECT_EQ(LabelText("OfflineAwayLabel"),
+              "Away for 3 h 5 min · your cats work two hours at most while you are away");
     EXPECT_EQ(LabelText("OfflineAmount"), "72,000 PF");
     // Under the window's shade the language button cannot be pressed; a language chosen
     // otherwise still reaches the line.
