@@ -11,8 +11,9 @@
 
 // What a buy button looks like: ready while the balance pays what it buys, muted while it
 // does not. Only the look changes: a muted button is still pressed as before and answers
-// as before (a "not enough" popup). A button that cannot be pressed (locked, bought) keeps
-// whatever look it has, so a bought button's tint is never touched.
+// as before (a "not enough" popup). A button that cannot be pressed (locked, bought) shows
+// its own look again: the muted look is taken back, and a tint set by anyone else (a
+// bought button's) is never touched.
 class BuyButtonLook : public Component {
 public:
     std::function<bool()> affordable;
@@ -41,14 +42,16 @@ public:
 private:
     void Apply() {
         const Button* button = gameObject().GetComponent<Button>();
-        if (button && !button->interactable) return;
-        const bool ready = !affordable || affordable();
+        const bool pressable = !button || button->interactable;
+        if (!pressable && ready_) return;
+        const bool ready = !pressable || !affordable || affordable();
         if (ready == ready_ && applied_) return;
         ready_ = ready;
         applied_ = true;
         if (Image* image = gameObject().GetComponent<Image>()) {
             if (tintOnly) {
-                image->color = ready ? readyTint_ : mutedTint;
+                // Back from muted only if the muted tint is still ours.
+                if (!ready || image->color == mutedTint) image->color = ready ? readyTint_ : mutedTint;
             } else {
                 image->shape.fill = ready ? readyFill_ : mutedFill;
                 image->shape.gradientTop = ready ? readyTop_ : mutedTop;

@@ -29,8 +29,8 @@ bool Has(const std::vector<std::string>& lines, const std::string& text) {
 TEST(FirstSessionScriptTest, FifteenMinutesBuyWithTenAndMaxAndMeetEveryNewPiece) {
     ScratchDirectory dir;
     const std::string script = std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/../tests/scenarios/first_15_minutes.txt";
-    const std::vector<std::string> common = {"--headless", "--data-dir", dir / "data", "--seed", "7", "--lang",
-                                             "English"};
+    const std::vector<std::string> common = {"--headless", "--data-dir", dir / "data", "--seed",
+                                             "7",          "--lang",     "English"};
     std::vector<std::string> args = common;
     args.insert(args.end(), {"--clock", "2027-01-02T10:00:00", "--script", script});
     const ProgramOutcome first = RunProgram(args, dir.path());

@@ -291,11 +291,17 @@ TEST_F(FirstSessionSceneTest, TheMenuBadgesShowWhatWaitsToBeClaimedOrBought) {
     AhievButtons& ladder = *scene_->FindAny("CatnipList")->GetComponent<AhievButtons>();
     ladder.needTapsFor2Button = 1;
     Clicker::glbScore = 50000.0;
+    Tap("MenuCatnip");
+    Run(0.7);
+    EXPECT_FALSE(Ready("CatnipBuy2"));  // a tap still needed
+    Tap("MenuCatnip");
+    Run(0.7);
     Tap("BigButton");  // the last tap it needed, and one PF more
     EXPECT_TRUE(Shown("MenuCatnipBadge"));
     Run(0.7);
     Tap("MenuCatnip");
     Run(0.7);
+    EXPECT_TRUE(Ready("CatnipBuy2"));
     Tap("CatnipBuy2");
     EXPECT_FALSE(Shown("MenuCatnipBadge"));
 }
