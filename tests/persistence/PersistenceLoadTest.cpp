@@ -15,6 +15,7 @@
 #include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "persistence/NewSaveLoad.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveTestSupport.h"
@@ -217,7 +218,7 @@ TYPED_TEST(PersistenceLoadTest, WritesTheRecordIntoTheEconomyCoreAndTheCats) {
 TYPED_TEST(PersistenceLoadTest, SetsTheLabelPrefixesFromTheTranslationTable) {
     std::filesystem::create_directory(this->dir / "lang");
     WriteTextFileAtomically(this->dir / "lang/English.json", R"({"MoneyLocale":"Coins: ","DPSLocale":"Per second: "})");
-    TranslationTable table(this->dir / "lang", "", "English");
+    TranslationTable table(RuntimeLanguages(), this->dir / "lang", "", "English");
     this->translations = &table;
     this->Load();
     EXPECT_EQ(this->clicker->localMoney, "Coins: ");

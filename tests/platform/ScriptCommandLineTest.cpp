@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "localization/Languages.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace {
@@ -97,7 +98,8 @@ TEST(ScriptCommandLineTest, DeviceLanguageComesFromTheLocale) {
         {"pt_BR", "Portuguese"},    {"ja_JP", "Japanese"},     {"fr_CA", "French"},
         {"en_GB.UTF-8", "English"}, {"EN_us", "English"},      {"nl_NL", "Unknown"},
         {"C", "Unknown"},           {"POSIX", "Unknown"},      {"", "Unknown"}};
-    for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(LanguageFromLocale(locale, RuntimeLanguages()), language) << locale;
 }
 
 TEST(ScriptCommandLineTest, SetClockMovesWithGameTime) {

@@ -12,6 +12,7 @@
 #include "ads/ADManager.h"
 #include "core/Clicker.h"
 #include "core/FelineGraceBonus.h"
+#include "localization/Languages.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -145,7 +146,7 @@ protected:
     bool Interactable(const GameObject* button) const { return button->GetComponent<Button>()->interactable; }
 
     // The game's English texts, for the tests that read composed labels.
-    TranslationTable english{std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
+    TranslationTable english{RuntimeLanguages(), std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
     std::unique_ptr<LocalAdService> ads;
     std::unique_ptr<Scene> scene;
     Clicker* clicker = nullptr;

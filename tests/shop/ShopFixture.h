@@ -13,6 +13,7 @@
 
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -56,7 +57,7 @@ inline const char* kPhrases = R"({
 
 struct ShopFixture : ::testing::Test {
     std::string langDir = WriteLang(::testing::UnitTest::GetInstance()->current_test_info()->name(), kPhrases);
-    TranslationTable table{langDir, "", "English"};
+    TranslationTable table{RuntimeLanguages(), langDir, "", "English"};
     std::unique_ptr<Scene> scene;
 
     std::array<Cat1*, 16> cats{};
