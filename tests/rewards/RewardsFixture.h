@@ -18,12 +18,12 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
-#include "platform/desktop/LocalAdOverlay.h"
 #include "platform/desktop/LocalAdService.h"
 #include "rewards/BonusForAFK.h"
 #include "rewards/BonusPFClose.h"
 #include "rewards/DonatShop.h"
 #include "rewards/MoneyPlusScript.h"
+#include "scene/LocalAdOverlay.h"
 #include "support/Clips.h"
 #include "support/Roster.h"
 
