@@ -34,7 +34,7 @@ public:
     void Show(const std::string& placementId) override;
     void DeliverPending(double seconds) override;
 
-    // The screen is the game screen's overlay (scene/LocalAdOverlay).
+    // The screen that shows the videos is the game screen's overlay.
     void AttachScreen(LocalAdScreen* screen) override;
     void DetachScreen(LocalAdScreen* screen) override;
     void Skip() override;
