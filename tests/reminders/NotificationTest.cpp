@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/Languages.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
 #include "platform/desktop/FileNotificationService.h"
@@ -56,7 +57,7 @@ struct NotificationTest : ::testing::Test {
     fs::path dir;
     FixedClock clock;
     FixedRandom random;
-    TranslationTable table{std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
+    TranslationTable table{RuntimeLanguages(), std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
     std::unique_ptr<Scene> scene;
     Notification* notification = nullptr;
 

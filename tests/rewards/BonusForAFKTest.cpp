@@ -2,6 +2,7 @@
 // asked for and not watched never paid on top of the single bonus.
 #include <filesystem>
 
+#include "localization/Languages.h"
 #include "platform/TextFile.h"
 #include "rewards/RewardsFixture.h"
 
@@ -51,7 +52,7 @@ TEST_F(BonusForAFKTest, TheSuffixArrivesWhenTheTableHasIt) {
     WriteTextFileAtomically(dir / "English.json", R"({"MoneyLocale":"Purrflux: "})");
     WriteTextFileAtomically(dir / "German.json", R"({"PF":" PF"})");
     WriteTextFileAtomically(dir / "French.json", R"({"PF":" PF!"})");
-    TranslationTable table(dir.string(), "", "English");
+    TranslationTable table(RuntimeLanguages(), dir.string(), "", "English");
     Build(LocalAdService::Mode::Ready, 0.0, &table);
     OpenOfflineBonus(1234.0);
     EXPECT_EQ(afkAmount->text, "1,234");

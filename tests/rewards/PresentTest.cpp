@@ -6,6 +6,7 @@
 
 #include "ads/ADManager.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "platform/AdService.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Label.h"
@@ -67,7 +68,7 @@ struct PresentTest : ::testing::Test {
                   ("purrflux_present_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(langDir);
         WriteTextFileAtomically(langDir / "English.json", R"({"PF":" PF"})");
-        table = std::make_unique<TranslationTable>(langDir.string(), "", "English");
+        table = std::make_unique<TranslationTable>(RuntimeLanguages(), langDir.string(), "", "English");
         Clicker::glbScore = 0.0;
         Services services;
         services.translations = table.get();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CatCatalog.h"
+#include "localization/Languages.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/TranslationTable.h"
@@ -36,7 +37,7 @@ protected:
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
-        table_ = std::make_unique<TranslationTable>(content_ + "/lang", "", "Unknown");
+        table_ = std::make_unique<TranslationTable>(RuntimeLanguages(), content_ + "/lang", "", "Unknown");
         cats_ = LoadCatCatalog(content_ + "/cats.json");
         Build();
     }
