@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -62,8 +63,9 @@ struct NotificationTest : ::testing::Test {
     Notification* notification = nullptr;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pf-reminders-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("pf-reminders-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         clock.now = {2024, 5, 1, 12, 0, 0};

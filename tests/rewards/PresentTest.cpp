@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -65,7 +66,8 @@ struct PresentTest : ::testing::Test {
 
     void SetUp() override {
         langDir = std::filesystem::temp_directory_path() /
-                  ("purrflux_present_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("purrflux_present_" + std::to_string(::getpid()) + "_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(langDir);
         WriteTextFileAtomically(langDir / "English.json", R"({"PF":" PF"})");
         table = std::make_unique<TranslationTable>(RuntimeLanguages(), langDir.string(), "", "English");

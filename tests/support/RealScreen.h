@@ -2,6 +2,7 @@
 // The real game screen, headless, played through the pointer the way a person would:
 // presses go through hit testing, so a covered or disabled button is a test failure.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override {
         dataDir_ = std::filesystem::temp_directory_path() /
-                   ("purrflux_screen_" +
+                   ("purrflux_screen_" + std::to_string(::getpid()) + "_" +
                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir_);
