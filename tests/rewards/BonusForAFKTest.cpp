@@ -1,5 +1,7 @@
 // The offline-bonus window: taken once or doubled, one choice per opening, and a doubling
 // asked for and not watched never paid on top of the single bonus.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "localization/Languages.h"
@@ -46,7 +48,7 @@ TEST_F(BonusForAFKTest, TheAmountLabelCarriesTheCurrencySuffix) {
 // A table without "PF" at first: the number alone, then the suffix in the first frame in
 // which there is one, and no change after.
 TEST_F(BonusForAFKTest, TheSuffixArrivesWhenTheTableHasIt) {
-    const auto dir = std::filesystem::temp_directory_path() / "purrflux_afk_suffix";
+    const auto dir = std::filesystem::temp_directory_path() / ("purrflux_afk_suffix_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     WriteTextFileAtomically(dir / "English.json", R"({"MoneyLocale":"Purrflux: "})");
