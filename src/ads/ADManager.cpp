@@ -1,6 +1,7 @@
 #include "ads/ADManager.h"
 
 #include "ads/AdSettings.h"
+#include "ads/RewardCodes.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "rewards/BonusForAFK.h"
@@ -60,15 +61,15 @@ void ADManager::OnAdFinish(const std::string&, ShowResult result) {
 void ADManager::PayPendingReward() {
     if (!DonatShopScript) return;
     switch (DonatShopScript->typeOfAds) {
-        case 1: DonatShopScript->ClickOnPotPFReal(); break;
-        case 2: DonatShopScript->ClickOnFelineGraceReal(); break;
-        case 3:
+        case reward_code::kPot: DonatShopScript->ClickOnPotPFReal(); break;
+        case reward_code::kFelineGrace: DonatShopScript->ClickOnFelineGraceReal(); break;
+        case reward_code::kOfflineBonus:
             if (bonusForAFKscript) bonusForAFKscript->OnClickYesReal();
             break;
-        case 4:
+        case reward_code::kPresent:
             if (bonusPresentscript) bonusPresentscript->OnClickYesReal();
             break;
         default: return;  // nothing pending, or a code no offer writes: left as it is
     }
-    DonatShopScript->typeOfAds = 0;
+    DonatShopScript->typeOfAds = reward_code::kNone;
 }

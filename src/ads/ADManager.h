@@ -10,11 +10,9 @@ class GameObject;
 class PresentMoneyBonus;
 
 // The rewarded placement and the advertising listener, on the economy core's object. An
-// offer writes its reward code into DonatShop::typeOfAds and calls ShowRewardedVideo; a
-// finished video of any placement pays the pending code:
-//   1 the pot (DonatShop::ClickOnPotPFReal)       2 the boost (DonatShop::ClickOnFelineGraceReal)
-//   3 the doubled offline bonus (BonusForAFK)     4 the doubled present (PresentMoneyBonus)
-// A skipped, failed or unready video leaves the code as it was.
+// offer writes its reward code (ads/RewardCodes.h) into DonatShop::typeOfAds and calls
+// ShowRewardedVideo; a finished video of any placement pays the pending code. A skipped,
+// failed or unready video leaves the code as it was.
 class ADManager : public Component, public AdListener {
 public:
     std::string gameId;  // the build's setting

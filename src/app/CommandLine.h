@@ -8,6 +8,7 @@
 #include "persistence/SaveStoreKind.h"
 #include "platform/Math.h"
 #include "platform/Services.h"
+#include "platform/desktop/LocalAdService.h"
 
 // What the purrflux program was asked to do.
 struct CommandLine {
@@ -21,7 +22,7 @@ struct CommandLine {
     double frameTime = 1.0 / 60.0;
     std::optional<std::string> language;
     SaveStoreKind store = SaveStoreKind::File;
-    std::string ads = "ready";  // ready | none | fail | skip
+    std::string ads = LocalAdService::NameOf(LocalAdService::Mode::Ready);  // a name of LocalAdService::kModes
     std::optional<std::string> screenshotOnExit;
     int width = 540;  // window, or image in headless mode
     int height = 960;

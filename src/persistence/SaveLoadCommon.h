@@ -16,6 +16,7 @@ class BonusForAFK;
 class AhievButtons;
 class RealAchievHolder;
 class DonatShop;
+struct LiveComponents;
 
 // The persistence component, shared by its two variants (NewSaveLoad keeps the text in a
 // file, SaveLoad in the key-value store). It loads the saved game when it is created,
@@ -73,6 +74,8 @@ protected:
 private:
     void LoadTheGame();
     void SaveTheGame(bool reportFailure = true);
+    // The components the saved fields live in, as they are on the screen now.
+    LiveComponents Live();
     void ApplyRecord();
     void ComputeOfflineBonus();
     void CollectRecord();

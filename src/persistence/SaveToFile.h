@@ -71,6 +71,36 @@ using Save = SaveToFile;
 inline constexpr int kSavedCats = 16;
 inline constexpr int kSaveFieldCount = 88;
 
+namespace save_detail {
+// Stands in for any one member in a brace initialiser of the record, which takes as many
+// of these as it has members and no more.
+struct AnyMember {
+    template <class T>
+    operator T() const;  // never called: only asked whether it would do
+};
+template <class Record, class... Taken>
+constexpr int MemberCount() {
+    if constexpr (requires { Record{Taken{}..., AnyMember{}}; })
+        return MemberCount<Record, Taken..., AnyMember>();
+    else
+        return static_cast<int>(sizeof...(Taken));
+}
+}  // namespace save_detail
+
+// A member added or removed without kSaveFieldCount stops the build; the record's tests
+// check that ForEachSaveField visits that many, and LiveSaveFields.cpp that its table
+// links each of them but the date.
+static_assert(save_detail::MemberCount<SaveToFile>() == kSaveFieldCount, "SaveToFile and kSaveFieldCount disagree");
+
+// X(n) for n = 1 ... 46, the numbers of getAchiev1 ... getAchiev46: the one list of them
+// for every table that names the flags one by one.
+// clang-format off
+#define PURRFLUX_FOR_EACH_ACHIEVEMENT_NUMBER(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) \
+    X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) \
+    X(34) X(35) X(36) X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46)
+// clang-format on
+
 // Calls visit(key, field) for every field in declaration order; works on const records too.
 #define PURRFLUX_SAVE_ACHIEV(n) visit("getAchiev" #n, r.getAchiev##n);
 template <class Record, class Visit>
@@ -114,24 +144,7 @@ void ForEachSaveField(Record& r, Visit&& visit) {
     visit("needTapsFor5Button", r.needTapsFor5Button);
     visit("needTapsFor6Button", r.needTapsFor6Button);
     visit("needTapsFor7Button", r.needTapsFor7Button);
-    // clang-format off
-    PURRFLUX_SAVE_ACHIEV(1) PURRFLUX_SAVE_ACHIEV(2) PURRFLUX_SAVE_ACHIEV(3)
-    PURRFLUX_SAVE_ACHIEV(4) PURRFLUX_SAVE_ACHIEV(5) PURRFLUX_SAVE_ACHIEV(6)
-    PURRFLUX_SAVE_ACHIEV(7) PURRFLUX_SAVE_ACHIEV(8) PURRFLUX_SAVE_ACHIEV(9)
-    PURRFLUX_SAVE_ACHIEV(10) PURRFLUX_SAVE_ACHIEV(11) PURRFLUX_SAVE_ACHIEV(12)
-    PURRFLUX_SAVE_ACHIEV(13) PURRFLUX_SAVE_ACHIEV(14) PURRFLUX_SAVE_ACHIEV(15)
-    PURRFLUX_SAVE_ACHIEV(16) PURRFLUX_SAVE_ACHIEV(17) PURRFLUX_SAVE_ACHIEV(18)
-    PURRFLUX_SAVE_ACHIEV(19) PURRFLUX_SAVE_ACHIEV(20) PURRFLUX_SAVE_ACHIEV(21)
-    PURRFLUX_SAVE_ACHIEV(22) PURRFLUX_SAVE_ACHIEV(23) PURRFLUX_SAVE_ACHIEV(24)
-    PURRFLUX_SAVE_ACHIEV(25) PURRFLUX_SAVE_ACHIEV(26) PURRFLUX_SAVE_ACHIEV(27)
-    PURRFLUX_SAVE_ACHIEV(28) PURRFLUX_SAVE_ACHIEV(29) PURRFLUX_SAVE_ACHIEV(30)
-    PURRFLUX_SAVE_ACHIEV(31) PURRFLUX_SAVE_ACHIEV(32) PURRFLUX_SAVE_ACHIEV(33)
-    PURRFLUX_SAVE_ACHIEV(34) PURRFLUX_SAVE_ACHIEV(35) PURRFLUX_SAVE_ACHIEV(36)
-    PURRFLUX_SAVE_ACHIEV(37) PURRFLUX_SAVE_ACHIEV(38) PURRFLUX_SAVE_ACHIEV(39)
-    PURRFLUX_SAVE_ACHIEV(40) PURRFLUX_SAVE_ACHIEV(41) PURRFLUX_SAVE_ACHIEV(42)
-    PURRFLUX_SAVE_ACHIEV(43) PURRFLUX_SAVE_ACHIEV(44) PURRFLUX_SAVE_ACHIEV(45)
-    PURRFLUX_SAVE_ACHIEV(46)
-    // clang-format on
+    PURRFLUX_FOR_EACH_ACHIEVEMENT_NUMBER(PURRFLUX_SAVE_ACHIEV)
     visit("date", r.date);
     visit("unlockAllCatCount", r.unlockAllCatCount);
     visit("unlockAllUpgrCount", r.unlockAllUpgrCount);

@@ -1,6 +1,7 @@
 #include "rewards/BonusForAFK.h"
 
 #include "ads/ADManager.h"
+#include "ads/RewardCodes.h"
 #include "core/Clicker.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/GameObject.h"
@@ -54,7 +55,7 @@ void BonusForAFK::Update() {
 
 void BonusForAFK::OnClickYes() {
     if (!choiceOpen_) return;
-    if (donatShopScript) donatShopScript->typeOfAds = 3;
+    if (donatShopScript) donatShopScript->typeOfAds = reward_code::kOfflineBonus;
     if (ADManagerScript) ADManagerScript->ShowRewardedVideo();
 }
 
@@ -68,7 +69,8 @@ void BonusForAFK::OnClickNo() {
     if (!choiceOpen_) return;
     // The single bonus settles the offer: a doubling asked for earlier and skipped or
     // refused must not be paid by the next video that finishes.
-    if (donatShopScript && donatShopScript->typeOfAds == 3) donatShopScript->typeOfAds = 0;
+    if (donatShopScript && donatShopScript->typeOfAds == reward_code::kOfflineBonus)
+        donatShopScript->typeOfAds = reward_code::kNone;
     Pay(howMuschIsAFKBonus);
 }
 

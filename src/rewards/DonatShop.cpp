@@ -66,7 +66,7 @@ void DonatShop::TotalTapsUpdate() {
 }
 
 void DonatShop::ClickOnFelineGrace() {
-    typeOfAds = 2;
+    typeOfAds = reward_code::kFelineGrace;
     if (ADManagerScript) ADManagerScript->ShowRewardedVideo();
 }
 
@@ -77,7 +77,7 @@ void DonatShop::ClickOnFelineGraceReal() {
 }
 
 void DonatShop::ClickOnPotPF() {
-    typeOfAds = 1;
+    typeOfAds = reward_code::kPot;
     if (ADManagerScript) ADManagerScript->ShowRewardedVideo();
 }
 

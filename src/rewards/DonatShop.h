@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ads/RewardCodes.h"
 #include "platform/Component.h"
 #include "platform/NumberFormat.h"
 
@@ -20,7 +21,7 @@ public:
     GameObject* moneyObj = nullptr;  // the currency-gain effect
     GameObject* ADManagerObj = nullptr;
     ADManager* ADManagerScript = nullptr;
-    int typeOfAds = 0;  // the pending reward code, 0 when none
+    int typeOfAds = reward_code::kNone;  // the pending reward code (ads/RewardCodes.h)
     GameObject* adIsNotReadyWindw = nullptr;
     GameObject* bonusGetPotPF = nullptr;  // the pot window
     GameObject* mainclicker = nullptr;

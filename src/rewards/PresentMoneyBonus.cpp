@@ -1,6 +1,7 @@
 #include "rewards/PresentMoneyBonus.h"
 
 #include "ads/ADManager.h"
+#include "ads/RewardCodes.h"
 #include "core/Clicker.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/GameObject.h"
@@ -70,6 +71,6 @@ void PresentMoneyBonus::PresentBonusWinClose() { gameObject().SetActive(false); 
 // code and hands over to the advertising component, which calls OnClickYesReal back once a
 // video has been watched to the end.
 void PresentMoneyBonus::AskForDoublingVideo() {
-    if (donatShopScript) donatShopScript->typeOfAds = kRewardCode;
+    if (donatShopScript) donatShopScript->typeOfAds = reward_code::kPresent;
     if (ADManagerScript) ADManagerScript->ShowRewardedVideo();
 }

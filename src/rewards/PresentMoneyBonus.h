@@ -30,7 +30,6 @@ public:
 
     static constexpr double kIncomeSeconds = 300.0;
     static constexpr double kPresentWithoutIncome = 600.0;
-    static constexpr int kRewardCode = 4;  // the reward code of a doubled present
 
     void Awake() override;
     void OnEnable() override;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ads/RewardCodes.h"
 #include "core/Clicker.h"
 #include "core/FelineGraceBonus.h"
 #include "persistence/SaveLoadCommon.h"
@@ -160,7 +161,7 @@ void BuildPanelContent(ScreenBuild& build) {
     shop.unlockAch = &achievements.gameObject();
     shop.unlockCats = &cats.gameObject();
     shop.unlockUpgr = &upgrades.gameObject();
-    shop.typeOfAds = 0;
+    shop.typeOfAds = reward_code::kNone;
     build.bonusShop.shopObject = &content;
     build.bonusShop.shop = &shop;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes first_15_minutes.txt: a new player's first fifteen minutes at five taps a second.
+"""Writes the scenario first_15_minutes.txt: a new player's first fifteen minutes at five taps
+a second.
 
     python3 tests/scenarios/first_15_minutes.py build/default/purrflux
 
@@ -13,9 +14,11 @@ fixed clock, seed and frame time) and reads the labels a player would read. At t
 script looks at every piece a first session meets: the prices in the list, the x10 and Max
 captions, the badges, a video, and the tap amounts.
 
-The script's comments count its presses: the taps on the cat, and the presses in the menus
-and windows, against the Buy presses (each a round trip: open the cat window, Buy, close)
-that the same levels took before x10 and Max.
+The scenario (run by the scenario tests) holds the script and every line it prints, and a
+later start three hours on that meets the offline window. Its comments count the presses:
+the taps on the cat, and the presses in the menus and windows, against the Buy presses
+(each a round trip: open the cat window, Buy, close) that the same levels took before x10
+and Max.
 """
 import json
 import os
@@ -192,14 +195,52 @@ def main():
               'click PotOfferButton', 'wait 1', 'shown AdOverlay', 'print AdOverlayTitle', 'print AdCountdown',
               'wait 6', 'shown AdOverlay']
     presses += 6 + tapping.presses
-    header = [
-        '# A new player\'s first fifteen minutes at five taps a second (written by first_15_minutes.py;',
-        '# run with --clock 2027-01-02T10:00:00 --seed 7 --lang English on a fresh data directory).',
-        f'# Presses: {taps} taps on the cat and {presses} presses in the menus and windows; the',
-        f'# {levels_bought} cat levels they bought took {levels_bought} round trips of three presses before x10 and Max.',
-    ]
-    open(OUT, 'w').write('\n'.join(header + lines) + '\n')
+    write(binary, lines, taps, presses, levels_bought)
     print(f'{OUT}: {taps} taps, {presses} other presses, {levels_bought} levels')
+
+
+def write(binary, lines, taps, presses, levels):
+    """The scenario: the session's script with what it printed, then a start three hours on."""
+    printed = iter(play(binary, lines))
+    later = ['wait 1', 'shown OfflineBonusWindow', 'print OfflineAwayLabel']
+    with tempfile.TemporaryDirectory() as data:
+        for script, clock in ((lines, '2027-01-02T10:00:00'), (later, '2027-01-02T13:30:00')):
+            with tempfile.NamedTemporaryFile('w', suffix='.txt') as f:
+                f.write('\n'.join(script + ['quit']) + '\n')
+                f.flush()
+                options = [o if o != '2027-01-02T10:00:00' else clock for o in OPTIONS]
+                out = subprocess.run([binary, *options, '--data-dir', data, '--script', f.name],
+                                     capture_output=True, text=True).stdout.splitlines()
+            if script is later:
+                later_printed = iter(out)
+    scenario = [
+        "# A new player's first fifteen minutes at five taps a second, shopping with x10 and Max",
+        '# every twenty seconds (written by first_15_minutes.py beside this file: python3',
+        '# tests/scenarios/first_15_minutes.py build/default/purrflux). Then a start three hours on.',
+        f'# Presses: {taps} taps on the cat and {presses} presses in the menus and windows; the',
+        f'# {levels} cat levels they bought took {levels} round trips of three presses each before',
+        '# x10 and Max.',
+        'run ' + ' '.join(o for o in OPTIONS if o != '--headless'),
+    ]
+    tutorial = lines.count('click Tutorial')
+    for line in lines:
+        if line == 'click Tutorial':
+            if tutorial:
+                scenario.append(f'> {tutorial}x click Tutorial')
+                tutorial = 0
+            continue
+        scenario.append(line if line.startswith('#') else '> ' + line)
+        if line.split(' ')[0] in ('print', 'shown'):
+            text = next(printed)
+            scenario.append('\\' + text if not text or text[0] in '#>\\' or text.startswith('run') else text)
+    scenario += ['', '# Three hours later: the cats worked two of them.',
+                 'run ' + ' '.join(o if o != '2027-01-02T10:00:00' else '2027-01-02T13:30:00'
+                                   for o in OPTIONS if o != '--headless')]
+    for line in later:
+        scenario.append('> ' + line)
+        if line.split(' ')[0] in ('print', 'shown'):
+            scenario.append(next(later_printed))
+    open(OUT, 'w').write('\n'.join(scenario) + '\n')
 
 
 if __name__ == '__main__':

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 std::optional<LocalAdService::Mode> LocalAdService::ModeNamed(const std::string& name) {
-    if (name == "ready") return Mode::Ready;
-    if (name == "none") return Mode::None;
-    if (name == "fail") return Mode::Fail;
-    if (name == "skip") return Mode::Skip;
+    for (const NamedMode& m : kModes)
+        if (name == m.name) return m.mode;
     return std::nullopt;
 }
 

@@ -1,17 +1,10 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/AdService.h"
-
-// Where the stand-in shows its "video": the game screen's overlay (LocalAdOverlay).
-class LocalAdScreen {
-public:
-    virtual ~LocalAdScreen() = default;
-    virtual void ShowVideo(const std::string& placementId) = 0;
-    virtual void HideVideo() = 0;
-};
 
 // The advertising service of the desktop game. No ad network is reachable from here, so
 // it stands in for one with two local placements, "rewardedVideo" and "video":
@@ -23,11 +16,23 @@ public:
 //   skip   ready as above, and every show is skipped a moment after it starts.
 // Reports are queued and delivered by DeliverPending, so listeners hear them inside a
 // frame; a listener removed before then, or a screen detached, hears nothing.
-class LocalAdService : public AdService {
+class LocalAdService : public OverlayAdService {
 public:
     enum class Mode { Ready, None, Fail, Skip };
-    // "ready", "none", "fail", "skip"; nullopt for anything else.
+    struct NamedMode {
+        const char* name;
+        Mode mode;
+    };
+    // Each mode by the name --ads takes for it, in the order --help lists them.
+    static constexpr std::array<NamedMode, 4> kModes{
+        {{"ready", Mode::Ready}, {"none", Mode::None}, {"fail", Mode::Fail}, {"skip", Mode::Skip}}};
+    // The mode of that name; nullopt for a name that is none of them.
     static std::optional<Mode> ModeNamed(const std::string& name);
+    static constexpr const char* NameOf(Mode mode) {
+        for (const NamedMode& m : kModes)
+            if (m.mode == mode) return m.name;
+        return "";
+    }
 
     static constexpr double kLoadSeconds = 1.0;      // until a placement is ready (again)
     static constexpr double kVideoSeconds = 5.0;     // a whole video
@@ -42,18 +47,16 @@ public:
     void Show(const std::string& placementId) override;
     void DeliverPending(double seconds) override;
 
-    // The screen that shows the videos; a detached screen ends the show under way without
-    // a report and drops every report not yet delivered (they belonged to that screen).
-    void AttachScreen(LocalAdScreen* screen);
-    void DetachScreen(LocalAdScreen* screen);
-    // The overlay's skip control.
-    void Skip();
+    // The screen that shows the videos is the game screen's overlay.
+    void AttachScreen(LocalAdScreen* screen) override;
+    void DetachScreen(LocalAdScreen* screen) override;
+    void Skip() override;
 
     Mode mode() const { return mode_; }
     bool initialized() const { return initialized_; }
     bool showing() const { return showing_; }
     const std::string& showingPlacement() const { return showingId_; }
-    double secondsLeft() const { return showing_ ? showLeft_ : 0.0; }
+    double secondsLeft() const override { return showing_ ? showLeft_ : 0.0; }
 
 private:
     struct Placement {
