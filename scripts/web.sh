@@ -15,7 +15,5 @@ cmake --preset web
 cmake --build --preset web -j "$jobs"
 site=build/web/site
 echo "web: built $site in $(( $(date +%s) - start )) s"
-for f in "$site"/*; do
-    awk -v n="$(basename "$f")" -v raw="$(stat -c %s "$f")" -v gz="$(gzip -9c "$f" | wc -c)" \
-        'BEGIN { printf "web:   %-20s %6.2f MB, %5.2f MB gzipped\n", n, raw / 1e6, gz / 1e6 }'
-done
+echo "web: download sizes (the README's table; .gz and .br copies lie beside every file):"
+python3 scripts/web/finish_site.py --table "$site"
