@@ -52,21 +52,34 @@ function(PurrfluxWebSite target)
   set(page_js "${PURRFLUX_WEB_DIR}/Page.pre.js")
   set(page_lib "${PURRFLUX_WEB_DIR}/Page.lib.js")
   set(test_hooks "${PURRFLUX_WEB_DIR}/TestHooks.pre.js")
+  # The Latin faces cut down to what the game shows (scripts/web/subset_fonts.py).
+  set(fonts "${CMAKE_BINARY_DIR}/fonts")
+  get_filename_component(latin "${PURRFLUX_FONT_LATIN}" NAME)
+  get_filename_component(latin_bold "${PURRFLUX_FONT_LATIN_BOLD}" NAME)
+  add_custom_command(OUTPUT "${fonts}/${latin}" "${fonts}/${latin_bold}"
+      COMMAND python3 "${CMAKE_SOURCE_DIR}/scripts/web/subset_fonts.py" "${CMAKE_SOURCE_DIR}/content" "${fonts}"
+              "${PURRFLUX_FONT_LATIN}" "${PURRFLUX_FONT_LATIN_BOLD}"
+      DEPENDS "${PURRFLUX_FONT_LATIN}" "${PURRFLUX_FONT_LATIN_BOLD}" ${content}
+              "${CMAKE_SOURCE_DIR}/scripts/web/subset_fonts.py"
+      VERBATIM)
+  add_custom_target(${target}_fonts DEPENDS "${fonts}/${latin}" "${fonts}/${latin_bold}")
   set(link_options
       -sALLOW_MEMORY_GROWTH=1
       -sENVIRONMENT=web
       "SHELL:--js-library ${page_lib}"
       "SHELL:--pre-js ${page_js}"
       "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-      "SHELL:--preload-file ${PURRFLUX_FONT_LATIN}@/fonts/DejaVuSans.ttf"
-      "SHELL:--preload-file ${PURRFLUX_FONT_LATIN_BOLD}@/fonts/DejaVuSans-Bold.ttf")
-  set(link_depends "${page_js};${page_lib};${content};${PURRFLUX_FONT_LATIN};${PURRFLUX_FONT_LATIN_BOLD}")
+      "SHELL:--preload-file ${fonts}/${latin}@/fonts/DejaVuSans.ttf"
+      "SHELL:--preload-file ${fonts}/${latin_bold}@/fonts/DejaVuSans-Bold.ttf")
+  set(link_depends "${page_js};${page_lib};${content};${fonts}/${latin};${fonts}/${latin_bold}")
 
   get_target_property(sources ${target} SOURCES)
   get_target_property(libraries ${target} LINK_LIBRARIES)
   set(test_target ${target}_test_site)
   add_executable(${test_target} ${sources})
   target_link_libraries(${test_target} PRIVATE ${libraries})
+  add_dependencies(${target} ${target}_fonts)
+  add_dependencies(${test_target} ${target}_fonts)
 
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" SUFFIX ".js"
       LINK_DEPENDS "${link_depends}")

@@ -46,7 +46,7 @@ class SiteServer:
 
     def __init__(self, folder, pages=None):
         self.requests = []
-        self.encodings = []  # (path, encoding sent)
+        self.sent = []  # (path, encoding or None, bytes of the body sent)
         self.offline = False
         self.folder = folder
         lock = threading.Lock()
@@ -81,8 +81,10 @@ class SiteServer:
                             with open(file + suffix, "rb") as f:
                                 body = f.read()
                             with lock:
-                                server.encodings.append((path, encoding))
+                                server.sent.append((path, encoding, len(body)))
                             return self.send_body(body, self.guess_type(file), encoding)
+                    with lock:
+                        server.sent.append((path, None, os.path.getsize(file)))
                 super().do_GET()
 
             def send_body(self, body, content_type, encoding=None):

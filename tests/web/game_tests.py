@@ -225,5 +225,22 @@ def drawing_without_webgl(run):
         phone.close()
 
 
-TESTS = [leaving_keeps_every_tap, two_tabs, entry_without_contents, without_indexeddb, music_after_first_touch]
+def safe_area_insets(run):
+    """The device's safe-area insets (a notch, a home bar) reach the game's safe area: the
+    balance moves down clear of the notch."""
+    at = {}
+    for top in (0, 47):
+        phone = run.phone()
+        try:
+            phone.page.call("Emulation.setSafeAreaInsetsOverride", insets={"top": top, "bottom": 34 if top else 0})
+            phone.open()
+            at[top] = phone.inspect("BalanceLabel")["y"]
+        finally:
+            phone.close()
+    if not 40 <= at[47] - at[0] <= 54:
+        raise TestFailure(f"with a 47 px notch the balance moves from y {at[0]:.0f} to {at[47]:.0f}")
+
+
+TESTS = [leaving_keeps_every_tap, two_tabs, entry_without_contents, without_indexeddb, music_after_first_touch,
+         safe_area_insets]
 TESTS_WITHOUT_WEBGL = [drawing_without_webgl]

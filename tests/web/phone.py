@@ -62,8 +62,9 @@ class Phone:
         if path == "index.html" and running:
             self.wait_running()
 
-    def reload(self, running=True):
-        self.go("Page.reload", ignoreCache=True)
+    def reload(self, running=True, hard=True):
+        """A hard reload passes by the HTTP cache and the service worker."""
+        self.go("Page.reload", ignoreCache=hard)
         if running:
             self.wait_running()
 
