@@ -3,7 +3,8 @@
 # static web server, e.g.  python3 -m http.server -d build/web/site 8000 --bind 127.0.0.1
 # Installs what is missing (scripts/setup.sh), builds the WebAssembly libraries from
 # Debian's source packages once (scripts/web-deps.sh, cached in build/web-deps), then the
-# game with the CMake preset "web".
+# game with the CMake preset "web", linked twice (build/web/site/ and the test site with the
+# browser test's hooks, build/web/test-site/), and prints the download table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

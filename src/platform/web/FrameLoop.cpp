@@ -91,7 +91,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void PurrfluxPageHide() {
     });
 }
 
-// Another tab takes the game over: this one saves and stops for good.
+// Another tab takes the game over: this one saves (unless its lock was taken without
+// asking, when the other tab may be reading the save already) and stops for good.
 extern "C" EMSCRIPTEN_KEEPALIVE void PurrfluxStopForOtherTab(int save) {
     if (!g_calls) return;
     if (save)
