@@ -76,6 +76,7 @@ def leaving_keeps_every_tap(run):
             else:
                 phone.close_tab()
                 phone.new_tab()
+                phone.wait_game_free(SPOILER_PAGE)
                 phone.open()
             if phone.balance() != balance:
                 raise TestFailure(f"after leaving by {way} the game starts at {phone.balance()}, not {balance}")
@@ -170,8 +171,9 @@ def without_indexeddb(run):
                 raise TestFailure(f"with IndexedDB {how} the notice reads {text!r}")
             if how == "missing":
                 phone.screenshot("6-storage-notice.png")
-            phone.finish_tutorial()
-            phone.tap_cat(3)
+            # The game plays: a touch takes the tutorial on.
+            phone.tap("Tutorial")
+            wait_for("the tutorial's next step", lambda: phone.shown("TutorialText2"))
             phone.tap_element("#notice-ok")
             wait_for("the notice to go", lambda: not phone.visible_text("#notice"))
             phone.check_no_errors()

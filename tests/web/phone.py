@@ -57,6 +57,13 @@ class Phone:
             t.get("id") != self.target for t in self.browser.http("/json/list")), timeout=30)
         self.page.close()
 
+    def wait_game_free(self, path):
+        """Waits on a page of the site (at `path`) until no tab holds the game: a closed tab
+        lets it go once its page has gone."""
+        self.open(path)
+        wait_for("the closed tab to let the game go", lambda: not self.page.evaluate(
+            "navigator.locks.query().then(q => q.held.length)"), timeout=60)
+
     def open(self, path="index.html", running=True):
         self.go("Page.navigate", url=self.site.url(path))
         if path == "index.html" and running:
@@ -108,10 +115,19 @@ class Phone:
         self.page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def tap(self, name):
-        """A touch at the centre of the named button, as the page gets it."""
-        info = wait_for(f"{name} to be shown and reachable", lambda: (
-            lambda i: i if i.get("active") and i.get("drawn") and i.get("reached") and i.get("interactable") else None
-        )(self.inspect(name)))
+        """A touch at the centre of the named button, as the page gets it, once the button
+        stands still (a window's opening clip moves and scales what it holds)."""
+        seen = []
+
+        def ready():
+            i = self.inspect(name)
+            if not (i.get("active") and i.get("drawn") and i.get("reached") and i.get("interactable")):
+                seen.clear()
+                return None
+            seen.append((i["x"], i["y"]))
+            return i if len(seen) >= 3 and len(set(seen[-3:])) == 1 else None
+
+        info = wait_for(f"{name} to be shown, reachable and still", ready, interval=0.1)
         self.touch(info["x"], info["y"])
 
     def front(self):
@@ -147,11 +163,15 @@ class Phone:
 
     def tap_cat(self, times):
         """Taps the big cat; every touch counts once (no cat bought: a tap pays 1)."""
+        expected = self.balance() + times
+        info = wait_for("the big cat to be reachable", lambda: (
+            lambda i: i if i.get("reached") and i.get("interactable") else None)(self.inspect("BigButton")))
         for _ in range(times):
-            before = self.balance()
-            self.tap("BigButton")
-            wait_for("the tap to be counted", lambda: self.balance() > before)
-        return self.balance()
+            self.touch(info["x"], info["y"])
+        wait_for(f"{times} taps to be counted", lambda: self.balance() >= expected)
+        if self.balance() != expected:
+            raise TestFailure(f"{times} taps made the balance {self.balance()}, not {expected}")
+        return expected
 
     def save_state(self):
         return self.page.evaluate("Module.saveState()")

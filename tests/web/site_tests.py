@@ -136,8 +136,9 @@ def offline_play(run):
             raise TestFailure(f"offline, a Japanese game shows {label}")
         wait_for("Japanese text on the screen offline", lambda: text_drawn(
             png_pixels(phone.screenshot("9-offline-japanese.png")), label["x"], label["y"]), interval=0.5)
-        phone.finish_tutorial()
-        phone.tap_cat(3)
+        # The game plays: a touch takes the tutorial on.
+        phone.tap("Tutorial")
+        wait_for("the tutorial's next step offline", lambda: phone.shown("TutorialText2"))
         phone.check_no_errors()
     finally:
         run.test_site.offline = False
@@ -171,10 +172,12 @@ def second_build(run):
         phone.wait_first_frame()
         wait_for("the first build's offline copy", lambda: phone.page.evaluate(OFFLINE_READY))
 
-        second = shutil.copytree(first, os.path.join(folder, "second"))
+        # The second build: another purrflux.js, finished as the build does (served plain).
+        second = shutil.copytree(first, os.path.join(folder, "second"),
+                                 ignore=shutil.ignore_patterns("*.gz", "*.br"))
         with open(os.path.join(second, "purrflux.js"), "a") as f:
             f.write("\nwindow.purrfluxSecondBuild = true;\n")
-        subprocess.run([sys.executable, os.path.join(ROOT, "scripts/web/finish_site.py"),
+        subprocess.run([sys.executable, os.path.join(ROOT, "scripts/web/finish_site.py"), "--no-compress",
                         "--page", os.path.join(ROOT, "src/platform/web"),
                         "--icon", os.path.join(first, "icon.svg"),
                         "--cjk-face", os.path.join(first, "wqy-microhei.ttc"), second],
@@ -198,7 +201,7 @@ def second_build(run):
         cached = phone.page.evaluate(CACHED_HASHES)
         wanted = {f"purrflux-{version} {name}": hashlib.sha256(open(os.path.join(second, name), "rb").read()).hexdigest()
                   for name in os.listdir(second)
-                  if not name.endswith((".gz", ".br")) and name not in ("sw.js", "wqy-microhei.ttc")}
+                  if name not in ("sw.js", "wqy-microhei.ttc")}
         if cached != wanted:
             stray = sorted(set(cached.items()) ^ set(wanted.items()))
             raise TestFailure(f"the caches after the update are not the second build's files: {stray[:6]}")
