@@ -104,8 +104,12 @@ self.addEventListener('fetch', (event) => {
 self.addEventListener('message', (event) => {
   if (!event.data || event.data.type !== 'take-over-if-alone' || !event.ports[0]) return;
   event.waitUntil((async () => {
-    const pages = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
-    const alone = pages.length <= 1;
+    // The page a reload replaces may be listed for a moment yet: looked at again for a while.
+    let alone = false;
+    for (let look = 0; look < 8 && !alone; look++) {
+      if (look) await new Promise((resolve) => setTimeout(resolve, 250));
+      alone = (await self.clients.matchAll({ type: 'window', includeUncontrolled: true })).length <= 1;
+    }
     if (alone) await self.skipWaiting();
     event.ports[0].postMessage({ tookOver: alone, version: BUILD.version });
   })());
