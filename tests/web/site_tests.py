@@ -196,8 +196,13 @@ def second_build(run):
 
         # The start after: the second build takes over before anything of the first loads.
         phone.go("Page.reload", ignoreCache=False)
-        wait_for("the second build to run", lambda: quietly(
-            phone, "!!window.purrfluxSecondBuild && " + FIRST_FRAME), timeout=120)
+        try:
+            wait_for("the second build to run", lambda: quietly(
+                phone, "!!window.purrfluxSecondBuild && " + FIRST_FRAME), timeout=60)
+        except TestFailure as e:
+            state = quietly(phone, "navigator.serviceWorker.getRegistration().then(r => ({installing: !!r.installing, "
+                                   "waiting: !!r.waiting, active: !!r.active, first: " + FIRST_FRAME + "}))")
+            raise TestFailure(f"{e} (workers: {state}; warnings {phone.warnings()[-3:]})") from None
         cached = phone.page.evaluate(CACHED_HASHES)
         wanted = {f"purrflux-{version} {name}": hashlib.sha256(open(os.path.join(second, name), "rb").read()).hexdigest()
                   for name in os.listdir(second)

@@ -105,12 +105,14 @@ self.addEventListener('message', (event) => {
   if (!event.data || event.data.type !== 'take-over-if-alone' || !event.ports[0]) return;
   event.waitUntil((async () => {
     // The page a reload replaces may be listed for a moment yet: looked at again for a while.
-    let alone = false;
+    let alone = false, pages = 0;
     for (let look = 0; look < 8 && !alone; look++) {
       if (look) await new Promise((resolve) => setTimeout(resolve, 250));
-      alone = (await self.clients.matchAll({ type: 'window', includeUncontrolled: true })).length <= 1;
+      pages = (await self.clients.matchAll({ type: 'window', includeUncontrolled: true })).length;
+      alone = pages <= 1;
     }
+    // Answered first: taking over may not settle before this event ends.
+    event.ports[0].postMessage({ tookOver: alone, pages: pages, version: BUILD.version });
     if (alone) await self.skipWaiting();
-    event.ports[0].postMessage({ tookOver: alone, version: BUILD.version });
   })());
 });
