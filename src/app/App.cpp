@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -134,6 +135,11 @@ void PlayInteractively(const std::shared_ptr<Session>& session) {
     calls.quit = [session] { session->scene->ReportQuit(); };
     calls.inspect = [session](const std::string& name) { return Inspect(*session->scene, *session->display, name); };
     calls.targetFrameRate = [session] { return session->scene->targetFrameRate(); };
+    calls.languageCode = [session] {
+        const std::optional<std::string> name = session->translations->CurrentLanguage();
+        const LanguageInfo* language = name ? FindLanguage(*name) : nullptr;
+        return language ? std::string(language->deviceCode) : std::string();
+    };
     RunFrameLoop(std::move(calls));
 }
 
@@ -225,6 +231,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     services.contentDirectory = contentDir;
 
     ScreenMetrics metrics;
+    std::optional<Rect> safeArea = options.safeArea;
     if (options.headless) {
         s.display = std::make_unique<Offscreen>(options.width, options.height, fonts);
     } else {
@@ -236,12 +243,13 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
         if (!window->fallbackReason().empty())
             std::fprintf(stderr, "purrflux: warning: no OpenGL renderer (%s); drawing with %s\n",
                          window->fallbackReason().c_str(), window->driverName().c_str());
+        if (!safeArea) safeArea = window->SafeArea();
         s.display = std::move(window);
     }
     Display& display = *s.display;
     metrics.widthPixels = static_cast<float>(display.width());
     metrics.heightPixels = static_cast<float>(display.height());
-    metrics.safeArea = options.safeArea.value_or(Rect{0, 0, metrics.widthPixels, metrics.heightPixels});
+    metrics.safeArea = safeArea.value_or(Rect{0, 0, metrics.widthPixels, metrics.heightPixels});
 
     GameScreenOptions screenOptions;
     screenOptions.store = options.store;
