@@ -50,7 +50,7 @@ std::string Escape(const std::string& text) {
 // Where things go on the chart, in pixels.
 struct ChartFrame {
     static constexpr double kWidth = 960, kHeight = 620;
-    static constexpr double kLeft = 78, kRight = 820;  // the plots; labels to the right
+    static constexpr double kLeft = 78, kRight = 786;  // the plots; labels to the right
     static constexpr double kIncomeTop = 78, kIncomeBottom = 300;
     static constexpr double kStripTop = 318, kStripBottom = 344;
     static constexpr double kShareTop = 372, kShareBottom = 556;
@@ -88,11 +88,12 @@ std::string IncomePlot(const PacingRecord& r, const ChartFrame& f) {
     for (int d = low; d <= high; d += step) {
         out += Line(ChartFrame::kLeft, y(std::pow(10.0, d)), ChartFrame::kRight, y(std::pow(10.0, d)),
                     "stroke=\"#E4E0DA\" stroke-width=\"1\"");
-        const std::string label = d == 0 ? "1" : d == 1 ? "10" : "10<tspan dy=\"-7\" font-size=\"11\">" +
-                                                                     std::to_string(d) + "</tspan>";
+        const std::string label = d == 0   ? "1"
+                                  : d == 1 ? "10"
+                                           : "10<tspan dy=\"-7\" font-size=\"11\">" + std::to_string(d) + "</tspan>";
         out += Text(ChartFrame::kLeft - 8, y(std::pow(10.0, d)) + 5, label, "text-anchor=\"end\" class=\"axis\"");
     }
-    out += Text(ChartFrame::kLeft, ChartFrame::kIncomeTop - 12, "income, PF a second (log scale, at each session's end)",
+    out += Text(ChartFrame::kLeft, ChartFrame::kIncomeTop - 8, "income, PF a second (log scale, at each session's end)",
                 "class=\"panel\"");
     std::string points;
     for (const SessionSummary& s : r.sessions)
@@ -122,8 +123,8 @@ std::string SharePlot(const PacingRecord& r, const ChartFrame& f) {
         const char* label;
         int total;
     };
-    const Series series[] = {{"cat", "cats", kCats}, {"catnip", "catnip rows", kCatnipRows},
-                             {"achievement", "achievements", kAchievements}};
+    const Series series[] = {
+        {"cat", "cats", kCats}, {"catnip", "catnip rows", kCatnipRows}, {"achievement", "achievements", kAchievements}};
     struct EndLabel {
         double y;
         std::string text;
@@ -202,7 +203,7 @@ std::string MilestoneStrip(const PacingRecord& r, const ChartFrame& f) {
         const char* colour = KindColour(Kind(m->event));
         out += Line(x, ChartFrame::kIncomeTop, x, ChartFrame::kShareBottom,
                     std::string("stroke=\"") + colour + "\" stroke-width=\"1\" stroke-dasharray=\"4 3\"");
-        const double labelY = ChartFrame::kShareBottom - 10 - 18 * (row++ % 3);
+        const double labelY = ChartFrame::kShareBottom - 10 - 18 * (row++ % 4);
         const bool leftOfLine = x > (ChartFrame::kLeft + ChartFrame::kRight) / 2;
         out += Text(leftOfLine ? x - 5 : x + 5, labelY, flag.label + ", day " + Format("%.1f", m->day),
                     std::string("class=\"flag\" fill=\"") + colour + "\" text-anchor=\"" +
@@ -265,14 +266,14 @@ std::string PacingChart(const PacingRecord& record) {
     out += Text(ChartFrame::kLeft, 30,
                 "Purrflux pacing: the " + Escape(record.player) + " player, " + std::to_string(record.days) + " days",
                 "class=\"title\"");
-    out += Text(ChartFrame::kLeft, 50, Escape(record.playerDescription), "class=\"sub\"");
+    out += Text(ChartFrame::kLeft, 48, Escape(record.playerDescription), "class=\"sub\"");
     out += IncomePlot(record, frame);
     out += MilestoneStrip(record, frame);
     out += SharePlot(record, frame);
     out += DayAxis(frame);
     out += Text(ChartFrame::kLeft, 606,
-                "Marks: a new cat (orange), catnip row (green), achievement (blue), the balance at the cap (red); "
-                "shaded: more than 1.5 days without one.",
+                "Marks: new cat (orange), catnip row (green), achievement (blue), cap (red). "
+                "Shaded: over 1.5 days without one.",
                 "class=\"sub\"");
     out += "</svg>\n";
     return out;
@@ -310,8 +311,8 @@ std::string PacingSummary(const PacingRecord& r) {
             if (Kind(m.event) == "achievement") lastAchievement = &m;
     out += "cat 16: " + when(FindMilestone(r, "cat 16")) + "; catnip 7: " + when(FindMilestone(r, "catnip 7")) +
            "; all 45 achievements: " + when(lastAchievement) + " (" +
-           std::to_string(CountMilestones(r, "achievement")) + " claimed); balance at 1e19: " +
-           when(FindMilestone(r, "cap")) + "\n";
+           std::to_string(CountMilestones(r, "achievement")) +
+           " claimed); balance at 1e19: " + when(FindMilestone(r, "cap")) + "\n";
     const MilestoneGap gap = LongestGap(r, 1.0 + r.days);
     out += "longest stretch without a milestone: " + Format("%.2f", gap.Days()) + " days (day " +
            Format("%.2f", gap.from) + " to " + Format("%.2f", gap.to) + ")\n";

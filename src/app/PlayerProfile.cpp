@@ -95,8 +95,9 @@ PlayerProfile LoadPlayerProfile(const std::string& path) {
     }
     if (!doc.is_object()) throw PlayerFileError(file + ": not a JSON object");
     const PlayerChecker check(path, doc);
-    static const std::set<std::string> known{"sessions",           "minutesPerSession", "tapsPerSecond", "watchesVideos",
-                                             "claimsAchievements", "buysCatnip",        "spending"};
+    static const std::set<std::string> known{"sessions",      "minutesPerSession",  "tapsPerSecond",
+                                             "watchesVideos", "claimsAchievements", "buysCatnip",
+                                             "spending"};
     for (const auto& [key, value] : doc.items())
         if (!known.count(key)) check.Fail(Excerpt(key, 60), "unknown field");
 

@@ -62,8 +62,7 @@ void SimulatedPlayer::Play() {
     try {
         host_.Frame();  // the first frame a person sees
         for (;;) Act();
-    } catch (const SessionOver&) {
-    }
+    } catch (const SessionOver&) {}
 }
 
 void SimulatedPlayer::Act() {
@@ -99,11 +98,8 @@ bool SimulatedPlayer::HandleWindow() {
         const char* press;
     };
     const Answer answers[] = {
-        {"Tutorial", "Tutorial"},
-        {"AdNotReadyWindow", "AdNotReadyClose"},
-        {"RateWindow", "RateNo"},
-        {"PotWindow", "PotTakeButton"},
-        {"PictureWindow", "PictureWindow"},
+        {"Tutorial", "Tutorial"},       {"AdNotReadyWindow", "AdNotReadyClose"}, {"RateWindow", "RateNo"},
+        {"PotWindow", "PotTakeButton"}, {"PictureWindow", "PictureWindow"},
     };
     for (const Answer& a : answers) {
         if (!Shown(a.window)) continue;
@@ -149,8 +145,7 @@ void SimulatedPlayer::Press(const std::string& name) {
         }
     }
     if (host_.PressPending()) host_.Frame();
-    const std::string why =
-        name == "BigButton" ? PressObject(scene_, *bigButton_) : PressByName(scene_, name);
+    const std::string why = name == "BigButton" ? PressObject(scene_, *bigButton_) : PressByName(scene_, name);
     if (!why.empty()) throw SimulationError("click " + name + ": " + why);
     host_.Pressed(name);
 }

@@ -90,5 +90,6 @@ private:
     GameObject* bigButton_ = nullptr;
     double tapsOwed_ = 0.0;
     double noVideoUntil_ = -1.0;
-    mutable std::map<std::string, GameObject*> windows_;  // by name, for Shown  // session seconds: after a video could not be had, wait a while
+    mutable std::map<std::string, GameObject*>
+        windows_;  // by name, for Shown  // session seconds: after a video could not be had, wait a while
 };

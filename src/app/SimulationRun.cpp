@@ -39,7 +39,8 @@ private:
 int RunSimulation(const CommandLine& options, const std::string& argv0) {
     SimulationSettings settings;
     settings.contentDirectory = FindContentDirectory(argv0);
-    settings.player = LoadPlayerProfile(PlayerProfilePath(options.player.value_or("committed"), settings.contentDirectory));
+    settings.player =
+        LoadPlayerProfile(PlayerProfilePath(options.player.value_or("committed"), settings.contentDirectory));
     settings.days = *options.simulateDays;
     if (options.clock) settings.firstDay = {options.clock->year, options.clock->month, options.clock->day, 0, 0, 0};
     if (options.seed) settings.seed = *options.seed;
@@ -64,7 +65,8 @@ int RunSimulation(const CommandLine& options, const std::string& argv0) {
     std::cout << PacingSummary(record);
     if (options.reportDir) {
         WritePacingReport(record, *options.reportDir);
-        std::cout << "report: " << *options.reportDir << "/milestones.csv, sessions.csv, pacing.svg, first-session.txt\n";
+        std::cout << "report: " << *options.reportDir
+                  << "/milestones.csv, sessions.csv, pacing.svg, first-session.txt\n";
     }
     return 0;
 }

@@ -255,9 +255,8 @@ PacingRecord Simulate(const SimulationSettings& settings) {
             try {
                 SimulatedPlayer(*scene, player, host, memory).Play();
             } catch (const SimulationError& e) {
-                throw SimulationError("day " + std::to_string(day) + ", session " + std::to_string(session) +
-                                      ", " + std::to_string(static_cast<int>(host.SessionSeconds())) +
-                                      " s in: " + e.what());
+                throw SimulationError("day " + std::to_string(day) + ", session " + std::to_string(session) + ", " +
+                                      std::to_string(static_cast<int>(host.SessionSeconds())) + " s in: " + e.what());
             }
             host.EndScript();
             playSeconds += host.SessionSeconds();

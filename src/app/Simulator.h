@@ -21,7 +21,7 @@ struct SimulationSettings {
     int days = 30;
     PlayerProfile player;
     std::string contentDirectory;
-    std::string dataDirectory;  // the game is saved here; a fresh one starts a new game
+    std::string dataDirectory;                    // the game is saved here; a fresh one starts a new game
     LocalDateTime firstDay{2026, 3, 2, 0, 0, 0};  // midnight of day 1
     std::uint32_t seed = 1;
     std::optional<std::string> language;  // as --lang

@@ -11,19 +11,22 @@
 #include "platform/ContentError.h"
 #include "platform/TextFile.h"
 
-// The curve of content/cats.json, so the numbers can be tuned with the reasons at hand:
-//  - A tap pays 1 at first, so the first cat costs 20 (about twenty taps) and pays 1/s.
-//  - Each next cat costs about 11x the previous one and yields about 7x, so every new cat
-//    takes a little longer to pay for itself (20 s for the first, ~5 h for the last) and the
-//    older cats stay worth levelling.
-//  - costMultipler falls from 1.13 for the cheap cats to 1.07 for the last ones: level 100
-//    of the early cats is a mid-game goal, and the late cats can still be levelled well
-//    before their prices meet the 1e19 ceiling.
-//  - Bonus prices are about 40x, 1,000x, 100,000x and 10,000,000x the first price, capped
-//    at 1e18, 3e18, 6e18 and 9e18 so that every bonus can be bought under the balance cap.
-//    Bonus 3 unlocks at level 40-50 and the secret picture at 75-100, lower for late cats.
-//  - The catnip tap rows (5e4 .. 5e13) fall just after noodle, pumpkin, clover, saffron,
-//    shadow and pixel are affordable, when their new tap amount is some 10-60 % of the income.
+// The curve of content/cats.json (and the catnip tap counts of content/catnip.json), tuned
+// with the pacing simulator (purrflux --simulate 30, README "Balance") so a committed player
+// finds something new for a month:
+//  - A tap pays 1 at first, so the first cat costs 20 and pays 1/s; each next cat costs
+//    about 8x the one before and yields about 4.3x, so a new cat takes longer to pay for
+//    itself (20 s for the first, about three days for the last): 3 to 6 cats in the first
+//    five minutes, the sixteenth in the third week.
+//  - costMultipler is highest for the first cats (1.17), so their level 100 comes late,
+//    one a day or two in the second half of the month; about 1.1 in the middle; 1.125 for
+//    the last cat, whose level 50 is the month's last goal.
+//  - Bonus prices are what the bonus pays back in the time the player then waits for a
+//    level, so they come one after the other; the last cats' third bonuses cost at most a
+//    day of income (6e16 .. 6e17) and unlock at levels 42 to 48, so saving for them never
+//    stalls the game for days and the balance stays far below the 1e19 cap.
+//  - The catnip rows need 250 .. 24,000 taps: the last one in the second week at five taps
+//    a second, when its tap amount is still worth having.
 
 namespace {
 
