@@ -224,10 +224,10 @@ const std::vector<Option>& Options() {
             {"--screenshot-on-exit", "FILE", "write what the screen shows to FILE (PNG) before exit",
              NonEmpty(&CommandLine::screenshotOnExit, "a file name")},
             {"--simulate", "DAYS",
-             "a simulated player plays DAYS days of the game, session\n"
-             "by session, pressing as a person does; prints what it\n"
-             "found (headless, in a new data directory unless\n"
-             "--data-dir is given; --clock's date is day 1)",
+             "a simulated player plays DAYS days of the game,\n"
+             "session by session, pressing as a person does; prints\n"
+             "what it found (headless, in a new data directory\n"
+             "unless --data-dir is given; --clock's date is day 1)",
              ReadSimulate},
             {"--player", "NAME|FILE",
              "with --simulate: the kind of player, a name of\n"

@@ -61,7 +61,8 @@ TEST(Pacing, TheCommittedPlayersMonthMeetsItsBands) {
     bands.Check(firstSession >= 3 && firstSession <= 6, "3 to 6 cats in the first session",
                 std::to_string(firstSession));
     const Milestone* last = FindMilestone(r, "cat 16");
-    bands.Check(last && std::floor(last->day) >= 12 && std::floor(last->day) <= 16, "cat 16 on day 12 to 16", Day(last));
+    bands.Check(last && std::floor(last->day) >= 12 && std::floor(last->day) <= 16, "cat 16 on day 12 to 16",
+                Day(last));
     const Milestone* all = LastAchievement(r);
     bands.Check(all && std::floor(all->day) >= 25 && std::floor(all->day) <= 35,
                 "all 45 achievements claimed on day 25 to 35",
@@ -94,7 +95,6 @@ TEST(Pacing, TheCasualPlayerSeesItsFirstCatSoonAndSomethingNewEveryThreeDays) {
 }
 
 }  // namespace
-
 
 namespace {
 
