@@ -12,6 +12,7 @@
 #include "core/Cat1.h"
 #include "core/CatCatalog.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "persistence/SaveLoadCommon.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
@@ -190,7 +191,8 @@ PacingRecord Simulate(const SimulationSettings& settings) {
     const std::string& dataDir = settings.dataDirectory;
     const CatCatalog cats = LoadCatCatalog(settings.contentDirectory + "/cats.json");
     SimulatedDevice device(settings.language);
-    TranslationTable translations(settings.contentDirectory + "/lang", dataDir + "/language.txt", device.Language());
+    TranslationTable translations(RuntimeLanguages(), settings.contentDirectory + "/lang", dataDir + "/language.txt",
+                                  device.Language());
     if (settings.language) translations.SetCurrentLanguage(*settings.language);
     FileNotificationService reminders(ReminderSchedulePath(dataDir));
     const auto adMode = LocalAdService::ModeNamed(settings.ads).value_or(LocalAdService::Mode::Ready);

@@ -17,6 +17,7 @@
 #include "core/Cat1.h"
 #include "core/CatCatalog.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveTestSupport.h"
 #include "persistence/SqliteKeyValueStore.h"
@@ -210,7 +211,7 @@ TYPED_TEST(PersistenceLoadTest, WritesTheRecordIntoTheEconomyCoreAndTheCats) {
 TYPED_TEST(PersistenceLoadTest, SetsTheLabelPrefixesFromTheTranslationTable) {
     std::filesystem::create_directory(this->dir / "lang");
     WriteTextFileAtomically(this->dir / "lang/English.json", R"({"MoneyLocale":"Coins: ","DPSLocale":"Per second: "})");
-    TranslationTable table(this->dir / "lang", "", "English");
+    TranslationTable table(RuntimeLanguages(), this->dir / "lang", "", "English");
     this->translations = &table;
     this->Load();
     EXPECT_EQ(this->clicker->localMoney, "Coins: ");

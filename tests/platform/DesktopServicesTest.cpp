@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "localization/Languages.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace {
@@ -21,7 +22,8 @@ TEST(DesktopServicesTest, DeviceLanguageComesFromTheLocale) {
         {"pt_BR", "Portuguese"},    {"ja_JP", "Japanese"},     {"fr_CA", "French"},
         {"en_GB.UTF-8", "English"}, {"EN_us", "English"},      {"nl_NL", "Unknown"},
         {"C", "Unknown"},           {"POSIX", "Unknown"},      {"", "Unknown"}};
-    for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(LanguageFromLocale(locale, RuntimeLanguages()), language) << locale;
 }
 
 TEST(DesktopServicesTest, SetClockMovesWithGameTime) {

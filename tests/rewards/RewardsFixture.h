@@ -16,6 +16,7 @@
 #include "core/Cat1.h"
 #include "core/CatCatalog.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "persistence/SaveTestSupport.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
@@ -98,7 +99,7 @@ protected:
     bool Interactable(const GameObject* button) const { return button->GetComponent<Button>()->interactable; }
 
     // The game's English texts, for the tests that read composed labels.
-    TranslationTable english{std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
+    TranslationTable english{RuntimeLanguages(), std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
     const CatCatalog catalog = LoadCatCatalog(std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/cats.json");
     ScratchDirectory dataDir;
     std::unique_ptr<LocalAdService> ads;

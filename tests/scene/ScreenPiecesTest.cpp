@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/CatCatalog.h"
+#include "localization/Languages.h"
 #include "persistence/SaveTestSupport.h"
 #include "platform/TranslationTable.h"
 #include "scene/GameScreen.h"
@@ -26,7 +27,7 @@ protected:
 
     const std::string content = PURRFLUX_SOURCE_CONTENT_DIR;
     ScratchDirectory dir;
-    TranslationTable table{content + "/lang", "", "English"};
+    TranslationTable table{RuntimeLanguages(), content + "/lang", "", "English"};
     const CatCatalog cats = LoadCatCatalog(content + "/cats.json");
     Services services;
 };

@@ -17,6 +17,7 @@
 #include "core/Cat1.h"
 #include "core/CatCatalog.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "persistence/SaveTestSupport.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
@@ -60,7 +61,7 @@ inline const char* kPhrases = R"({
 
 struct ShopFixture : ::testing::Test {
     std::string langDir = WriteLang(::testing::UnitTest::GetInstance()->current_test_info()->name(), kPhrases);
-    TranslationTable table{langDir, "", "English"};
+    TranslationTable table{RuntimeLanguages(), langDir, "", "English"};
     ScratchDirectory dataDir;
     const CatCatalog catalog = LoadCatCatalog(std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/cats.json");
     ScreenPieces pieces;

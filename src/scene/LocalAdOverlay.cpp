@@ -1,4 +1,4 @@
-#include "platform/desktop/LocalAdOverlay.h"
+#include "scene/LocalAdOverlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 LocalAdOverlay::~LocalAdOverlay() { Detach(); }
 
-void LocalAdOverlay::AttachTo(LocalAdService& adService) {
+void LocalAdOverlay::AttachTo(OverlayAdService& adService) {
     Detach();
     service = &adService;
     service->AttachScreen(this);
@@ -44,7 +44,8 @@ void LocalAdOverlay::ShowCountdown() {
     const int seconds = static_cast<int>(std::ceil(service->secondsLeft() - 1e-9));
     if (seconds == shownSeconds_) return;
     shownSeconds_ = seconds;
-    countdown->text = PhraseText(*this, "AdVideoEndsIn") + std::to_string(seconds);
+    countdown->text =
+        PhraseText(*this, "AdVideoEndsIn") + std::to_string(seconds) + PhraseText(*this, "AdVideoSeconds");
 }
 
 void LocalAdOverlay::OnClickSkip() {
