@@ -158,20 +158,29 @@ std::string SharePlot(const PacingRecord& r, const ChartFrame& f) {
 }
 
 // A mark for every milestone on a strip between the plots; stretches of more than
-// kLongStretchDays without one are shaded, and the last cat, catnip row and achievement and
-// the cap get a flag through the plots.
+// kLongStretchDays without one are shaded red, and the longest stretch is shaded and labelled
+// whatever its length, so the chart tells at a glance how long the player waits at most. The
+// last cat, catnip row and achievement and the cap get a flag through the plots.
 std::string MilestoneStrip(const PacingRecord& r, const ChartFrame& f) {
     std::string out;
-    double previous = -1;
+    const MilestoneGap longest = LongestGap(r, f.lastDay);
     auto shade = [&](double from, double to) {
-        if (to - from <= kLongStretchDays) return;
+        const bool tooLong = to - from > kLongStretchDays;
+        const bool isLongest = from == longest.from && to == longest.to;
+        if (!tooLong && !isLongest) return;
         out += "<rect x=\"" + Format("%.1f", f.X(from)) + "\" y=\"" + Format("%.1f", ChartFrame::kStripTop) +
                "\" width=\"" + Format("%.1f", f.X(to) - f.X(from)) + "\" height=\"" +
-               Format("%.1f", ChartFrame::kStripBottom - ChartFrame::kStripTop) + "\" fill=\"#F7D4CE\"/>\n";
-        out += Text((f.X(from) + f.X(to)) / 2, ChartFrame::kStripBottom - 8, Format("%.1f d", to - from),
-                    "text-anchor=\"middle\" class=\"gap\"");
+               Format("%.1f", ChartFrame::kStripBottom - ChartFrame::kStripTop) + "\" fill=\"" +
+               (tooLong ? "#F7D4CE" : "#ECE5DA") + "\"/>\n";
+        out += Text((f.X(from) + f.X(to)) / 2, ChartFrame::kStripBottom - 8, Format("%.2f d", to - from),
+                    std::string("text-anchor=\"middle\" class=\"") + (tooLong ? "gap" : "axis") + "\"");
+        if (isLongest)
+            out += Text((f.X(from) + f.X(to)) / 2, ChartFrame::kStripTop - 4, "longest wait",
+                        std::string("text-anchor=\"middle\" class=\"") + (tooLong ? "gap" : "axis") + "\"");
     };
+    double previous = -1;
     for (const Milestone& m : r.milestones) {
+        if (m.day > f.lastDay) break;
         if (previous >= 0) shade(previous, m.day);
         previous = m.day;
     }
@@ -273,7 +282,7 @@ std::string PacingChart(const PacingRecord& record) {
     out += DayAxis(frame);
     out += Text(ChartFrame::kLeft, 606,
                 "Marks: new cat (orange), catnip row (green), achievement (blue), cap (red). "
-                "Shaded: over 1.5 days without one.",
+                "Shaded: the longest wait, red when over 1.5 days.",
                 "class=\"sub\"");
     out += "</svg>\n";
     return out;

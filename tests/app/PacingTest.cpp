@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,13 @@ PacingRecord PlayAMonth(const std::string& player) {
     return Simulate(settings);
 }
 
-std::string Day(const Milestone* m) { return m ? "day " + std::to_string(m->day) : "never"; }
+// Days and seconds as a designer reads them: "day 14.58", "14.4 s".
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+std::string Day(const Milestone* m) { return m ? "day " + Number(m->day) : "never"; }
 
 const Milestone* LastAchievement(const PacingRecord& r) {
     const Milestone* last = nullptr;
@@ -56,7 +63,7 @@ TEST(Pacing, TheCommittedPlayersMonthMeetsItsBands) {
     Bands bands;
     const Milestone* first = FindMilestone(r, "cat 1");
     bands.Check(first && first->playSeconds <= 30, "the first cat within 30 s of play",
-                first ? std::to_string(first->playSeconds) + " s" : "no cat");
+                first ? Number(first->playSeconds) + " s" : "no cat");
     const int firstSession = r.sessions.empty() ? 0 : r.sessions.front().cats;
     bands.Check(firstSession >= 3 && firstSession <= 6, "3 to 6 cats in the first session",
                 std::to_string(firstSession));
@@ -71,15 +78,10 @@ TEST(Pacing, TheCommittedPlayersMonthMeetsItsBands) {
     bands.Check(catnip && catnip->day >= 7, "catnip row 7 not before day 7", Day(catnip));
     const Milestone* cap = FindMilestone(r, "cap");
     bands.Check(!cap || cap->day >= 30, "the balance not at 1e19 before day 30", Day(cap));
+    const MilestoneGap gap = LongestGap(r, kEndOfTheMonth);
+    bands.Check(gap.Days() <= 1.5 + 1e-9, "never more than 1.5 days without a milestone up to day 30",
+                Number(gap.Days()) + " days, from day " + Number(gap.from) + " to day " + Number(gap.to));
     EXPECT_EQ(bands.missed(), "") << "bands missed:" << bands.missed();
-}
-
-// The month's longest stretch without anything new: the issue asks for at most a day and a
-// half up to day 30. The present curve leaves 2.25 days (day 25.3 to 27.6, while the last
-// early cats climb to level 100); this runs with --gtest_also_run_disabled_tests.
-TEST(Pacing, DISABLED_TheCommittedPlayerNeverGoesADayAndAHalfWithoutAMilestone) {
-    const MilestoneGap gap = LongestGap(PlayAMonth("committed"), kEndOfTheMonth);
-    EXPECT_LE(gap.Days(), 1.5) << "from day " << gap.from << " to day " << gap.to;
 }
 
 TEST(Pacing, TheCasualPlayerSeesItsFirstCatSoonAndSomethingNewEveryThreeDays) {
@@ -87,10 +89,10 @@ TEST(Pacing, TheCasualPlayerSeesItsFirstCatSoonAndSomethingNewEveryThreeDays) {
     Bands bands;
     const Milestone* first = FindMilestone(r, "cat 1");
     bands.Check(first && first->playSeconds <= 60, "the first cat within 60 s of play",
-                first ? std::to_string(first->playSeconds) + " s" : "no cat");
+                first ? Number(first->playSeconds) + " s" : "no cat");
     const MilestoneGap gap = LongestGap(r, kEndOfTheMonth);
     bands.Check(gap.Days() <= 3.0 + 1e-9, "a milestone at least every 3 days",
-                std::to_string(gap.Days()) + " days from day " + std::to_string(gap.from));
+                Number(gap.Days()) + " days, from day " + Number(gap.from) + " to day " + Number(gap.to));
     EXPECT_EQ(bands.missed(), "") << "bands missed:" << bands.missed();
 }
 

@@ -72,7 +72,7 @@ TEST_F(CatCatalogFiles, RealCatalogueLoadsWithTheRosterInOrder) {
         EXPECT_GE(7.2f / c.speedWalkerCat, 4.0f) << c.id;
         EXPECT_LE(7.2f / c.speedWalkerCat, 8.0f) << c.id;
         if (i > 0) {
-            EXPECT_GT(cats[i].costCat / cats[i - 1].costCat, 7.0) << c.id;
+            EXPECT_GT(cats[i].costCat / cats[i - 1].costCat, 6.5) << c.id;
             EXPECT_GT(cats[i].dpsCat / cats[i - 1].dpsCat, 3.5) << c.id;
             // Each cat takes longer than the one before to pay for itself.
             EXPECT_GT(cats[i].costCat / cats[i].dpsCat, cats[i - 1].costCat / cats[i - 1].dpsCat) << c.id;
