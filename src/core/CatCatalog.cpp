@@ -13,20 +13,27 @@
 
 // The curve of content/cats.json (and the catnip tap counts of content/catnip.json), tuned
 // with the pacing simulator (purrflux --simulate 30, README "Balance") so a committed player
-// finds something new for a month:
-//  - A tap pays 1 at first, so the first cat costs 20 and pays 1/s; each next cat costs
-//    about 8x the one before and yields about 4.3x, so a new cat takes longer to pay for
-//    itself (20 s for the first, about three days for the last): 3 to 6 cats in the first
-//    five minutes, the sixteenth in the third week.
-//  - costMultipler is highest for the first cats (1.17), so their level 100 comes late,
-//    one a day or two in the second half of the month; about 1.1 in the middle; 1.125 for
-//    the last cat, whose level 50 is the month's last goal.
-//  - Bonus prices are what the bonus pays back in the time the player then waits for a
-//    level, so they come one after the other; the last cats' third bonuses cost at most a
-//    day of income (6e16 .. 6e17) and unlock at levels 42 to 48, so saving for them never
-//    stalls the game for days and the balance stays far below the 1e19 cap.
-//  - The catnip rows need 250 .. 24,000 taps: the last one in the second week at five taps
-//    a second, when its tap amount is still worth having.
+// finds something new at least every day and a quarter for a month, and a casual one every
+// two days:
+//  - A tap pays 1 at first, so the first cat costs 20 and pays 1/s; each next cat costs 7 to
+//    12x the one before and yields about 4.3x, so a new cat takes longer to pay for itself:
+//    3 to 6 cats in the first five minutes, the sixteenth on day 13 or 14.
+//  - A level goal with nothing of its own to pay (level 100 of the first eight cats, 95, 85
+//    and 75 of cats 10 to 12) comes when that level costs what the player's other purchases
+//    cost by then, so costMultipler sets its day: 1.17 for the first cats down to 1.127 for
+//    cats 9 to 12 puts their goals about one a day from day 14 to day 29. Cats 13 to 15
+//    (about 1.1) reach theirs with their upgrades; Aurora (1.085) levels up cheaply.
+//  - No upgrade costs more than about a day of the committed player's income when it is
+//    bought (the third ones of cats 7 to 10 one or two of the casual player's days), so
+//    nobody saves for one over days while nothing else happens. Aurora's third unlocks at
+//    level 65, which the committed player reaches on day 30: the month's last achievement.
+//    The balance stays far below the 1e19 cap.
+//  - The catnip rows need 250, 1,000, 2,500, 5,000, 28,000 and 68,500 taps: at five taps a
+//    second rows 2 to 5 in the first three days, row 6 on day 8 and row 7 on day 18, each in
+//    a stretch nothing else fills. A row whose taps are done long before its price is in
+//    reach makes the player save for it for days, so row 6 waits until day 8's income.
+//  - The bands are narrow: a few per cent on one price can move a goal by a session, so the
+//    pacing test (tests/app/PacingTest.cpp) runs with every change.
 
 namespace {
 

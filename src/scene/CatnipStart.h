@@ -3,7 +3,7 @@
 #include <string>
 
 // Taps a new player makes before each catnip row (2 to 7) can be bought, authored in
-// content/catnip.json as {"tapsNeeded": {"row2": 250, ..., "row7": 20000}}. Every tap counts
+// content/catnip.json as {"tapsNeeded": {"row2": 250, ..., "row7": 68500}}. Every tap counts
 // all six down at once, so these are taps since the first one. Why they are what they are
 // is told with the rest of the tuning, in core/CatCatalog.cpp.
 using CatnipTapsNeeded = std::array<int, 6>;
