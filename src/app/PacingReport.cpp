@@ -172,11 +172,15 @@ std::string MilestoneStrip(const PacingRecord& r, const ChartFrame& f) {
                "\" width=\"" + Format("%.1f", f.X(to) - f.X(from)) + "\" height=\"" +
                Format("%.1f", ChartFrame::kStripBottom - ChartFrame::kStripTop) + "\" fill=\"" +
                (tooLong ? "#F7D4CE" : "#ECE5DA") + "\"/>\n";
-        out += Text((f.X(from) + f.X(to)) / 2, ChartFrame::kStripBottom - 8, Format("%.2f d", to - from),
-                    std::string("text-anchor=\"middle\" class=\"") + (tooLong ? "gap" : "axis") + "\"");
+        const std::string length = Format("%.2f d", to - from);
+        const std::string style = std::string("text-anchor=\"middle\" class=\"") + (tooLong ? "gap" : "axis") + "\"";
+        // The length inside the stretch where it fits between the marks; the longest says so
+        // above the strip, with its length when that did not fit.
+        const bool fits = f.X(to) - f.X(from) > 7.0 * static_cast<double>(length.size()) + 6.0;
+        if (fits) out += Text((f.X(from) + f.X(to)) / 2, ChartFrame::kStripBottom - 8, length, style);
         if (isLongest)
-            out += Text((f.X(from) + f.X(to)) / 2, ChartFrame::kStripTop - 4, "longest wait",
-                        std::string("text-anchor=\"middle\" class=\"") + (tooLong ? "gap" : "axis") + "\"");
+            out += Text((f.X(from) + f.X(to)) / 2, ChartFrame::kStripTop - 4,
+                        "longest wait" + (fits ? std::string() : ": " + length), style);
     };
     double previous = -1;
     for (const Milestone& m : r.milestones) {
