@@ -112,6 +112,17 @@ void ReadFrameTime(CommandLine& cl, std::string_view option, const std::string& 
     // number of frames.
     if (!Parse(v, cl.frameTime) || !(cl.frameTime >= 0.0001) || cl.frameTime > 1.0)
         throw Refused(option, v, "is not a number of seconds from 0.0001 to 1");
+    cl.frameTimeGiven = true;
+}
+
+// Ten years of play is more than any pacing question needs.
+constexpr int kMostSimulatedDays = 3650;
+
+void ReadSimulate(CommandLine& cl, std::string_view option, const std::string& v) {
+    int days = 0;
+    if (!Parse(v, days) || days < 1 || days > kMostSimulatedDays)
+        throw Refused(option, v, "is not a whole number of days from 1 to " + std::to_string(kMostSimulatedDays));
+    cl.simulateDays = days;
 }
 
 void ReadLanguage(CommandLine& cl, std::string_view option, const std::string& v) {
@@ -212,6 +223,21 @@ const std::vector<Option>& Options() {
              ReadSafeArea},
             {"--screenshot-on-exit", "FILE", "write what the screen shows to FILE (PNG) before exit",
              NonEmpty(&CommandLine::screenshotOnExit, "a file name")},
+            {"--simulate", "DAYS",
+             "a simulated player plays DAYS days of the game,\n"
+             "session by session, pressing as a person does; prints\n"
+             "what it found (headless, in a new data directory\n"
+             "unless --data-dir is given; --clock's date is day 1)",
+             ReadSimulate},
+            {"--player", "NAME|FILE",
+             "with --simulate: the kind of player, a name of\n"
+             "content/players (committed, casual, idle) or a file of\n"
+             "that form (default: committed)",
+             NonEmpty(&CommandLine::player, "a player name or file")},
+            {"--report", "DIR",
+             "with --simulate: write milestones.csv, sessions.csv,\n"
+             "pacing.svg and first-session.txt into DIR",
+             NonEmpty(&CommandLine::reportDir, "a directory")},
             {"--deliver-reminders", "",
              "show on the desktop the return reminders whose time\n"
              "has come (by --clock, if given) and exit; uses\n"
@@ -287,6 +313,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 throw CommandLineError(written + " needs a value, not the option " + Quoted(value));
         }
         option->read(cl, written, value);
+    }
+    if (!cl.simulateDays) {
+        if (cl.player) throw CommandLineError("--player needs --simulate");
+        if (cl.reportDir) throw CommandLineError("--report needs --simulate");
+    } else {
+        if (cl.script) throw CommandLineError("--simulate plays by itself: it takes no --script");
+        if (cl.deliverReminders) throw CommandLineError("--simulate and --deliver-reminders do not go together");
+        if (cl.frameTimeGiven)
+            throw CommandLineError("--simulate runs its frames at 0.1 s, the income step; it takes no --frame-time");
     }
     if (cl.safeArea) {
         if (!cl.headless)

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<LocalDateTime> clock;
     std::optional<std::uint32_t> seed;
     double frameTime = 1.0 / 60.0;
+    bool frameTimeGiven = false;
     std::optional<std::string> language;
     SaveStoreKind store = SaveStoreKind::File;
     std::string ads = LocalAdService::NameOf(LocalAdService::Mode::Ready);  // a name of LocalAdService::kModes
@@ -29,6 +30,10 @@ struct CommandLine {
     // The device's safe area in screen pixels (x, y of its lower-left corner from the
     // screen's lower-left, width, height); headless only: a window is safe all over.
     std::optional<Rect> safeArea;
+    // --simulate: a simulated player plays this many days (see app/Simulator.h).
+    std::optional<int> simulateDays;
+    std::optional<std::string> player;     // --player NAME|FILE, with --simulate
+    std::optional<std::string> reportDir;  // --report DIR, with --simulate
 };
 
 // A command line that cannot be followed; the message says what is wrong with which option.

@@ -64,6 +64,28 @@ ScriptError::ScriptError(const std::string& file, int line, const std::string& w
     : std::runtime_error("script " + Excerpt(file, 300) + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what),
       line_(line) {}
 
+std::string PressObject(Scene& scene, GameObject& object) {
+    Button* button = object.GetComponent<Button>();
+    if (!button) return "the object has no button";
+    if (!scene.IsDrawn(object)) return "the object is hidden by a disabled drawing layer";
+    ScrollIntoView(object);
+    const Vec2 centre = object.ScreenRect().Center();
+    Button* reached = scene.HitTest(centre);
+    if (reached != button)
+        return "a press at its centre " + Describe(centre) + " would reach " +
+               (reached ? "the button of '" + reached->gameObject().name() + "'" : "no button");
+    if (!button->interactable) return "the button is not interactable";
+    scene.input().QueuePointer({PointerEvent::Kind::Down, centre});
+    scene.input().QueuePointer({PointerEvent::Kind::Up, centre});
+    return {};
+}
+
+std::string PressByName(Scene& scene, const std::string& name) {
+    GameObject* object = scene.Find(name);
+    if (!object) return scene.FindAny(name) ? "the object is not active" : "no such object";
+    return PressObject(scene, *object);
+}
+
 Script ParseScript(const std::string& text, const std::string& fileName) {
     Script script;
     script.fileName = fileName;
@@ -228,26 +250,8 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
 }
 
 void ScriptRunner::Click(const ScriptCommand& c, const std::string& file) {
-    auto fail = [&](const std::string& why) {
-        throw ScriptError(file, c.line, "click " + Excerpt(c.argument) + ": " + why);
-    };
-    GameObject* object = scene_.Find(c.argument);
-    if (!object) {
-        fail(scene_.FindAny(c.argument) ? "the object is not active" : "no such object");
-    }
-    Button* button = object->GetComponent<Button>();
-    if (!button) fail("the object has no button");
-    if (!scene_.IsDrawn(*object)) fail("the object is hidden by a disabled drawing layer");
-    ScrollIntoView(*object);
-    const Vec2 centre = object->ScreenRect().Center();
-    Button* reached = scene_.HitTest(centre);
-    if (reached != button) {
-        fail("a press at its centre " + Describe(centre) + " would reach " +
-             (reached ? "the button of '" + reached->gameObject().name() + "'" : "no button"));
-    }
-    if (!button->interactable) fail("the button is not interactable");
-    scene_.input().QueuePointer({PointerEvent::Kind::Down, centre});
-    scene_.input().QueuePointer({PointerEvent::Kind::Up, centre});
+    const std::string why = PressByName(scene_, c.argument);
+    if (!why.empty()) throw ScriptError(file, c.line, "click " + Excerpt(c.argument) + ": " + why);
     Frames(1);
 }
 

@@ -7,7 +7,17 @@
 
 #include "platform/Math.h"
 
+class GameObject;
 class Scene;
+
+// Presses an object as a person does: it must be active and drawn and carry an interactable
+// button, and a press at its centre (once a scrolled list has brought it into view) must
+// reach that button and no other. Then the press and the release are queued for the next
+// frame and the answer is empty; otherwise nothing is queued and the answer says why not.
+// Scripts, scenario tests and the pacing simulator's players all press through here.
+std::string PressObject(Scene& scene, GameObject& object);
+// The same for the object NAME (or A/B) as a script names it.
+std::string PressByName(Scene& scene, const std::string& name);
 
 // One line of a script.
 struct ScriptCommand {

@@ -5,8 +5,10 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/PlayerProfile.h"
 #include "app/ReminderDelivery.h"
 #include "app/ScriptRunner.h"
+#include "app/SimulationRun.h"
 #include "platform/Excerpt.h"
 
 namespace {
@@ -21,12 +23,16 @@ int main(int argc, char** argv) {
             std::fputs(HelpText().c_str(), stdout);
             return 0;
         }
+        if (options.simulateDays) return RunSimulation(options, argc > 0 ? argv[0] : "purrflux");
         if (options.deliverReminders) return DeliverReminders(options, argc > 0 ? argv[0] : "purrflux");
         return RunPurrflux(options, argc > 0 ? argv[0] : "purrflux");
     } catch (const CommandLineError& e) {
         Report(std::string(e.what()) + " (see purrflux --help)");
         return 2;
     } catch (const ScriptError& e) {
+        Report(e.what());
+        return 2;
+    } catch (const PlayerFileError& e) {
         Report(e.what());
         return 2;
     } catch (const std::exception& e) {

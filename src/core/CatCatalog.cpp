@@ -11,19 +11,29 @@
 #include "platform/ContentError.h"
 #include "platform/TextFile.h"
 
-// The curve of content/cats.json, so the numbers can be tuned with the reasons at hand:
-//  - A tap pays 1 at first, so the first cat costs 20 (about twenty taps) and pays 1/s.
-//  - Each next cat costs about 11x the previous one and yields about 7x, so every new cat
-//    takes a little longer to pay for itself (20 s for the first, ~5 h for the last) and the
-//    older cats stay worth levelling.
-//  - costMultipler falls from 1.13 for the cheap cats to 1.07 for the last ones: level 100
-//    of the early cats is a mid-game goal, and the late cats can still be levelled well
-//    before their prices meet the 1e19 ceiling.
-//  - Bonus prices are about 40x, 1,000x, 100,000x and 10,000,000x the first price, capped
-//    at 1e18, 3e18, 6e18 and 9e18 so that every bonus can be bought under the balance cap.
-//    Bonus 3 unlocks at level 40-50 and the secret picture at 75-100, lower for late cats.
-//  - The catnip tap rows (5e4 .. 5e13) fall just after noodle, pumpkin, clover, saffron,
-//    shadow and pixel are affordable, when their new tap amount is some 10-60 % of the income.
+// The curve of content/cats.json (and the catnip tap counts of content/catnip.json), tuned
+// with the pacing simulator (purrflux --simulate 30, README "Balance") so a committed player
+// finds something new at least every day and a quarter for a month, and a casual one every
+// two days:
+//  - A tap pays 1 at first, so the first cat costs 20 and pays 1/s; each next cat costs 7 to
+//    12x the one before and yields about 4.3x, so a new cat takes longer to pay for itself:
+//    3 to 6 cats in the first five minutes, the sixteenth on day 13 or 14.
+//  - A level goal with nothing of its own to pay (level 100 of the first eight cats, 95, 85
+//    and 75 of cats 10 to 12) comes when that level costs what the player's other purchases
+//    cost by then, so costMultipler sets its day: 1.17 for the first cats down to 1.127 for
+//    cats 9 to 12 puts their goals about one a day from day 14 to day 29. Cats 13 to 15
+//    (about 1.1) reach theirs with their upgrades; Aurora (1.085) levels up cheaply.
+//  - No upgrade costs more than about a day of the committed player's income when it is
+//    bought (the third ones of cats 7 to 10 one or two of the casual player's days), so
+//    nobody saves for one over days while nothing else happens. Aurora's third unlocks at
+//    level 65, which the committed player reaches on day 30: the month's last achievement.
+//    The balance stays far below the 1e19 cap.
+//  - The catnip rows need 250, 1,000, 2,500, 5,000, 28,000 and 68,500 taps: at five taps a
+//    second rows 2 to 5 in the first three days, row 6 on day 8 and row 7 on day 18, each in
+//    a stretch nothing else fills. A row whose taps are done long before its price is in
+//    reach makes the player save for it for days, so row 6 waits until day 8's income.
+//  - The bands are narrow: a few per cent on one price can move a goal by a session, so the
+//    pacing test (tests/app/PacingTest.cpp) runs with every change.
 
 namespace {
 

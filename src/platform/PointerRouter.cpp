@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -30,12 +31,21 @@ bool InsideClips(const GameObject& o, Vec2 p) {
 }  // namespace
 
 const GameObject* PointerRouter::TopmostTargetAt(Vec2 point, bool withScrollViews) const {
+    // Tree order, parents before children. A subtree that is not drawn (inactive, destroyed
+    // or under a disabled Canvas) is passed over whole, since nothing in it can be pressed:
+    // the closed panels hold most of the screen's objects, and every tap walks the tree.
     const GameObject* top = nullptr;
-    scene_.ForEachObject([&](GameObject& o) {
-        const bool target = IsPointerTarget(o) || (withScrollViews && o.GetComponent<ScrollView>());
-        if (!target || !scene_.IsDrawn(o)) return;
-        if (o.ScreenRect().Contains(point) && InsideClips(o, point)) top = &o;
-    });
+    walk_.clear();
+    walk_.push_back(&scene_.root());
+    while (!walk_.empty()) {
+        const GameObject* o = walk_.back();
+        walk_.pop_back();
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (const auto* canvas = o->GetComponent<Canvas>(); canvas && !canvas->drawingEnabled) continue;
+        const bool target = IsPointerTarget(*o) || (withScrollViews && o->GetComponent<ScrollView>());
+        if (target && o->ScreenRect().Contains(point) && InsideClips(*o, point)) top = o;
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) walk_.push_back(*it);
+    }
     return top;
 }
 

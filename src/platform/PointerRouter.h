@@ -35,7 +35,8 @@ private:
     const GameObject* TopmostTargetAt(Vec2 point, bool withScrollViews) const;
 
     const Scene& scene_;
-    std::vector<PointerEvent> events_;  // the events being delivered, in a kept buffer
+    std::vector<PointerEvent> events_;             // the events being delivered, in a kept buffer
+    mutable std::vector<const GameObject*> walk_;  // the hit test's walk, in a kept buffer
     // Pointer press in progress.
     Button* pressedButton_ = nullptr;
     ScrollView* dragScroll_ = nullptr;

@@ -173,13 +173,14 @@ void CatnipScreen::Author(ScreenBuild& build) {
     for (int i = 0; i < AhievButtons::kRows; ++i) BuildRow(scene, ladder, content, i);
     BuildPopups(scene, ladder, *body);
 
-    // A new player's taps to go before each row, counted from the first tap.
-    ladder.needTapsFor2Button = kCatnipTapsNeeded[0];
-    ladder.needTapsFor3Button = kCatnipTapsNeeded[1];
-    ladder.needTapsFor4Button = kCatnipTapsNeeded[2];
-    ladder.needTapsFor5Button = kCatnipTapsNeeded[3];
-    ladder.needTapsFor6Button = kCatnipTapsNeeded[4];
-    ladder.needTapsFor7Button = kCatnipTapsNeeded[5];
+    // A new player's taps to go before each row, counted from the first tap (authored).
+    const CatnipTapsNeeded taps = LoadCatnipTapsNeeded(scene.services().contentDirectory + "/catnip.json");
+    ladder.needTapsFor2Button = taps[0];
+    ladder.needTapsFor3Button = taps[1];
+    ladder.needTapsFor4Button = taps[2];
+    ladder.needTapsFor5Button = taps[3];
+    ladder.needTapsFor6Button = taps[4];
+    ladder.needTapsFor7Button = taps[5];
 
     build.catnip.ladderObject = &list;
     build.catnip.ladder = &ladder;

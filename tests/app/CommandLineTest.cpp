@@ -35,6 +35,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(cl.safeArea, (Rect{0, 90, 1080, 2190}));
 }
 
+TEST(CommandLineTest, ReadsTheSimulation) {
+    const CommandLine cl = ParseCommandLine({"--simulate", "30", "--player", "casual", "--report", "out"});
+    EXPECT_EQ(cl.simulateDays, 30);
+    EXPECT_EQ(cl.player, "casual");
+    EXPECT_EQ(cl.reportDir, "out");
+}
+
 TEST(CommandLineTest, Defaults) {
     const CommandLine cl = ParseCommandLine({});
     EXPECT_FALSE(cl.headless);
@@ -82,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--headless", "--safe-area", "0,0,0,960"}, "X,Y,WIDTH,HEIGHT"},
                       BadArgs{{"--headless", "--safe-area", "0,0,540,960,"}, "X,Y,WIDTH,HEIGHT"},
                       BadArgs{{"--headless", "--safe-area", "10,0,540,960"}, "beyond the 540x960 screen"},
-                      BadArgs{{"--safe-area", "0,0,540,960"}, "needs --headless"}),
+                      BadArgs{{"--safe-area", "0,0,540,960"}, "needs --headless"},
+                      BadArgs{{"--simulate", "0"}, "--simulate"}, BadArgs{{"--simulate", "3651"}, "--simulate"},
+                      BadArgs{{"--player", "idle"}, "--player needs --simulate"},
+                      BadArgs{{"--report", "out"}, "--report needs --simulate"},
+                      BadArgs{{"--simulate", "2", "--script", "s.txt"}, "takes no --script"},
+                      BadArgs{{"--simulate", "2", "--frame-time", "0.5"}, "takes no --frame-time"}),
     [](const auto& info) { return CaseName(Joined(info.param.args)); });
 
 }  // namespace

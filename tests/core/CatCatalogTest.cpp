@@ -61,7 +61,7 @@ TEST_F(CatCatalogFiles, RealCatalogueLoadsWithTheRosterInOrder) {
         EXPECT_EQ(c.secretPicture, std::string("cat_") + nn + "_secret.svg");
         // The curve the shop relies on: bigger steps, gentle multipliers, all buyable.
         EXPECT_GE(c.costMultipler, 1.07) << c.id;
-        EXPECT_LE(c.costMultipler, 1.15) << c.id;
+        EXPECT_LE(c.costMultipler, 1.2) << c.id;
         EXPECT_GE(c.thirdBonusNeed, 20) << c.id;
         EXPECT_GT(c.fourBonusNeed, c.thirdBonusNeed) << c.id;
         EXPECT_LT(c.firstBonusCost, c.secondBonusCost) << c.id;
@@ -72,8 +72,10 @@ TEST_F(CatCatalogFiles, RealCatalogueLoadsWithTheRosterInOrder) {
         EXPECT_GE(7.2f / c.speedWalkerCat, 4.0f) << c.id;
         EXPECT_LE(7.2f / c.speedWalkerCat, 8.0f) << c.id;
         if (i > 0) {
-            EXPECT_GT(cats[i].costCat / cats[i - 1].costCat, 8.0) << c.id;
-            EXPECT_GT(cats[i].dpsCat / cats[i - 1].dpsCat, 6.0) << c.id;
+            EXPECT_GT(cats[i].costCat / cats[i - 1].costCat, 6.5) << c.id;
+            EXPECT_GT(cats[i].dpsCat / cats[i - 1].dpsCat, 3.5) << c.id;
+            // Each cat takes longer than the one before to pay for itself.
+            EXPECT_GT(cats[i].costCat / cats[i].dpsCat, cats[i - 1].costCat / cats[i - 1].dpsCat) << c.id;
         }
     }
     EXPECT_GE(cats[0].costCat, 15.0);  // affordable within the first minute of tapping

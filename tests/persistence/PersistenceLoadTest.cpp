@@ -88,6 +88,7 @@ struct Harness {
         Services services;
         services.clock = &clock;
         services.dataDirectory = dir.path();
+        services.contentDirectory = PURRFLUX_SOURCE_CONTENT_DIR;  // the catnip piece reads its start there
         services.translations = translations;
         std::vector<std::string_view> pieces{"economy", "catnip", "achievements", "persistence"};
         if (withShell) pieces.insert(pieces.end(), {"tutorial", "presents"});

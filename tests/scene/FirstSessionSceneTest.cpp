@@ -193,14 +193,14 @@ TEST_F(FirstSessionSceneTest, EachLevelOfABulkPressIsOneBuyPress) {
 TEST_F(FirstSessionSceneTest, BuyButtonsTellWhatThePressBuysAndWhetherTheBalancePaysIt) {
     OpenShop();
     OpenCat(0);
-    // 20, 22.6, 25.538, ...: paid as 20, 23, 26, 29, 33, 37, 42, 47, 53, 60.
-    EXPECT_EQ(LabelText("BuyTenButtonDetail"), "370");
+    // 20, 23.478, 27.561, ...: paid as 20, 23, 28, 32, 38, 45, 52, 61, 72, 85.
+    EXPECT_EQ(LabelText("BuyTenButtonDetail"), "456");
     EXPECT_EQ(LabelText("BuyMaxButtonDetail"), "+0");
     for (const char* button : {"BuyButton", "BuyTenButton", "BuyMaxButton"}) EXPECT_FALSE(Ready(button)) << button;
     Tap("BuyButton");
     EXPECT_EQ(ShownPopups("NotEnoughPopup"), 1);
 
-    Clicker::glbScore = 369.0;
+    Clicker::glbScore = 455.0;
     Run(0.05);
     EXPECT_EQ(LabelText("BuyMaxButtonDetail"), "+9");
     EXPECT_TRUE(Ready("BuyButton"));
@@ -208,11 +208,11 @@ TEST_F(FirstSessionSceneTest, BuyButtonsTellWhatThePressBuysAndWhetherTheBalance
     EXPECT_FALSE(Ready("BuyTenButton"));
     Tap("BuyTenButton");  // muted, and still buys what it can
     EXPECT_EQ(Cat(0).levelCat, 9);
-    EXPECT_EQ(LabelText("BuyTenButtonDetail"), "1,107");  // 60 + 68 + ... for levels 10 to 19
+    EXPECT_EQ(LabelText("BuyTenButtonDetail"), "1,933");  // 85 + 99 + ... for levels 10 to 19
     EXPECT_EQ(LabelText("BuyMaxButtonDetail"), "+0");
 
     // An upgrade the balance does not pay yet looks faded; its window's Buy too.
-    Clicker::glbScore = 60.0;
+    Clicker::glbScore = 85.0;
     Tap("BuyButton");
     ASSERT_EQ(Cat(0).levelCat, 10);
     Run(0.05);
@@ -220,7 +220,7 @@ TEST_F(FirstSessionSceneTest, BuyButtonsTellWhatThePressBuysAndWhetherTheBalance
     Tap("CatCard/1");
     Run(0.4);
     EXPECT_FALSE(Ready("BuyBonusButton"));
-    Clicker::glbScore = 800.0;
+    Clicker::glbScore = 110000.0;
     Run(0.05);
     EXPECT_TRUE(Ready("BuyBonusButton"));
     Tap("BuyBonusButton");
@@ -247,7 +247,7 @@ TEST_F(FirstSessionSceneTest, TheListShowsThePriceOfEveryRowThatCanBePressed) {
     display.decimalDigits = 0;
     EXPECT_EQ(LabelText("Price0"), display.Format(Cat(0).costCat));
     EXPECT_TRUE(Shown("Price1"));
-    EXPECT_EQ(LabelText("Price1"), "220");
+    EXPECT_EQ(LabelText("Price1"), "160");
     EXPECT_EQ(LabelText("ShopList/1/Name1"), "???");  // the next cat keeps its secret
     EXPECT_GT(level, 1);
     Run(0.5);
@@ -258,13 +258,13 @@ TEST_F(FirstSessionSceneTest, TheListShowsThePriceOfEveryRowThatCanBePressed) {
     for (int press = 0; press < 10 && table_->CurrentLanguage() != "Japanese"; ++press) Tap("LanguageButton");
     ASSERT_EQ(table_->CurrentLanguage().value_or(""), "Japanese");
     OpenShop();
-    EXPECT_EQ(LabelText("Price1"), "220");
+    EXPECT_EQ(LabelText("Price1"), "160");
     EXPECT_EQ(scene_->FindAny("Price1")->GetComponent<Label>()->font, FontFace::CJK);
     Clicker::glbScore = 1000.0;
     OpenCat(1);
     Tap("BuyButton");
     Run(0.05);
-    EXPECT_EQ(LabelText("Price1"), "249");  // 220 x 1.13 = 248.6
+    EXPECT_EQ(LabelText("Price1"), "188");  // 160 x 1.1724 = 187.584
 }
 
 // The badges follow the game within a frame, whether their panel is open or not.

@@ -14,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/ScrollView.h"
 #include "platform/TextFile.h"
+#include "scene/CatnipStart.h"
 #include "support/RealScreen.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(ProgressSceneTest, ANewGameStartsWithNothingClaimedAndTheAuthoredTapsToGo
     const SaveToFile first = Saved();
     EXPECT_EQ((std::array{first.needTapsFor2Button, first.needTapsFor3Button, first.needTapsFor4Button,
                           first.needTapsFor5Button, first.needTapsFor6Button, first.needTapsFor7Button}),
-              (std::array{250, 1000, 2500, 5000, 10000, 20000}));
+              LoadCatnipTapsNeeded(content_ + "/catnip.json"));
     int flagsSet = 0;
     ForEachSaveField(first, [&](std::string_view key, const auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>)

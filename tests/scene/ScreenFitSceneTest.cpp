@@ -280,8 +280,8 @@ TEST_F(ScreenFitSceneTest, TapAmountsStayApartAtTenTapsASecond) {
             scene_->Frame(kFrame);
         }
     }
-    // The long late-game amounts.
-    EXPECT_GE(scene_->FindAny("TapPopup1")->GetComponent<Label>()->text.size(), 20u);
+    // The long late-game amounts ("+24,934,...": 3 % of a month-end income at level 999).
+    EXPECT_GE(scene_->FindAny("TapPopup1")->GetComponent<Label>()->text.size(), 19u);
 }
 
 TEST_F(ScreenFitSceneTest, TextReadsAgainstItsCardAtFourAndAHalfToOne) {

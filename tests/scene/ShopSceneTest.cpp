@@ -60,7 +60,7 @@ TEST_F(ShopSceneTest, ANewPlayerTapsBuysTheFirstCatAndSeesItEarn) {
     EXPECT_EQ(LabelText("CatName"), "Sir Biscuit");
     EXPECT_EQ(LabelText("CatLevel"), "Level: 1");
     EXPECT_EQ(LabelText("CatOutput"), "PF per sec: 1");
-    EXPECT_EQ(LabelText("CatPrice"), "Cost: 23");  // 20 x 1.13 = 22.6
+    EXPECT_EQ(LabelText("CatPrice"), "Cost: 23");  // 20 x 1.17 = 23.4
     EXPECT_TRUE(Shown("BoughtPopup1"));
     EXPECT_TRUE(RowPressable(1));
     EXPECT_FALSE(RowPressable(2));
@@ -98,7 +98,7 @@ TEST_F(ShopSceneTest, TheBackKeyClosesTheBonusWindowThenTheCatWindowThenThePanel
     Tap("CatWindow/1");
     Run(0.4);
     EXPECT_TRUE(Shown("BonusWindow"));
-    EXPECT_EQ(LabelText("BonusPrice"), "Cost: 800");
+    EXPECT_EQ(LabelText("BonusPrice"), "Cost: 110,000");
 
     Back();
     Run(0.4);
@@ -184,7 +184,7 @@ TEST_F(ShopSceneTest, BoughtCatsAndTheirPricesComeBackAfterQuitAndRestart) {
     OpenCat(0);
     for (int i = 0; i < 3; ++i) Tap("BuyButton");
     const std::string price = LabelText("CatPrice");
-    EXPECT_EQ(price, "Cost: 29");  // 20 x 1.13^3 = 28.86
+    EXPECT_EQ(price, "Cost: 32");  // 20 x 1.17^3 = 32.03
     scene_->ReportQuit();
     scene_.reset();
 
