@@ -212,6 +212,16 @@ const std::vector<Option>& Options() {
              ReadSafeArea},
             {"--screenshot-on-exit", "FILE", "write what the screen shows to FILE (PNG) before exit",
              NonEmpty(&CommandLine::screenshotOnExit, "a file name")},
+            {"--export-save", "FILE",
+             "write the saved game (in the store --store names) to\n"
+             "FILE, as the record's JSON, and exit; uses --data-dir",
+             NonEmpty(&CommandLine::exportSave, "a file name")},
+            {"--import-save", "FILE",
+             "check FILE as a saved game is checked at load and,\n"
+             "when good, make it the saved game (the one it replaces\n"
+             "stays as the backup) and exit; refused while a game\n"
+             "runs on --data-dir",
+             NonEmpty(&CommandLine::importSave, "a file name")},
             {"--deliver-reminders", "",
              "show on the desktop the return reminders whose time\n"
              "has come (by --clock, if given) and exit; uses\n"
@@ -288,6 +298,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         option->read(cl, written, value);
     }
+    if ((cl.exportSave ? 1 : 0) + (cl.importSave ? 1 : 0) + (cl.deliverReminders ? 1 : 0) > 1)
+        throw CommandLineError("--export-save, --import-save and --deliver-reminders are jobs of their own: give one");
     if (cl.safeArea) {
         if (!cl.headless)
             throw CommandLineError("--safe-area needs --headless: a window's safe area is the whole window");

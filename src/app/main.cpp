@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/ReminderDelivery.h"
+#include "app/SaveTransferCommands.h"
 #include "app/ScriptRunner.h"
 #include "platform/Excerpt.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (options.deliverReminders) return DeliverReminders(options, argc > 0 ? argv[0] : "purrflux");
+        if (options.exportSave) return ExportSaveCommand(options);
+        if (options.importSave) return ImportSaveCommand(options);
         return RunPurrflux(options, argc > 0 ? argv[0] : "purrflux");
     } catch (const CommandLineError& e) {
         Report(std::string(e.what()) + " (see purrflux --help)");

@@ -33,7 +33,7 @@ std::unique_ptr<SqliteKeyValueStore> OpenKeepingDamaged(const std::string& path,
         return store;
     } catch (const SqliteError& e) {
         if (!e.damaged()) throw;
-        const std::string kept = RenameToFreeName(path, path + ".corrupt-" + CorruptStamp(clock));
+        const std::string kept = RenameToFreeName(path, path + ".corrupt-" + DatedStamp(clock));
         if (kept.empty())
             throw SqliteError(std::string(e.what()) + "; could not move it aside: " + std::strerror(errno), e.code());
         // The journal belongs to the damaged file; a new database must not replay it.

@@ -47,6 +47,10 @@ public:
     virtual std::string Language() const = 0;
     // Opens a URL with the application registered for it; false if none could.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // The clipboard: puts `text` on it (false when it could not), and the text on it now
+    // (nullopt when there is none or it cannot be read). None by default.
+    virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
+    virtual std::optional<std::string> ClipboardText() const { return std::nullopt; }
 };
 
 class KeyValueStore {
@@ -64,6 +68,14 @@ public:
     }
 };
 
+// Starts the game again from what is stored, as at a launch: whoever runs the frames builds
+// the screen anew once the frame that asked has ended. Asked after a new game or an import.
+class GameRestart {
+public:
+    virtual ~GameRestart() = default;
+    virtual void Request() = 0;
+};
+
 class TranslationTable;
 class AdService;
 class NotificationService;
@@ -77,6 +89,7 @@ struct Services {
     KeyValueStore* keyValueStore = nullptr;
     AdService* ads = nullptr;  // none: no video is ever ready
     NotificationService* notifications = nullptr;
-    std::string dataDirectory;     // per-user application data directory
-    std::string contentDirectory;  // authored content (cats.json, lang/, pictures/)
+    GameRestart* restart = nullptr;  // none: the game cannot be started again
+    std::string dataDirectory;       // per-user application data directory
+    std::string contentDirectory;    // authored content (cats.json, lang/, pictures/)
 };

@@ -16,7 +16,9 @@
 #include "scene/PresentsScreen.h"
 #include "scene/ReminderScreen.h"
 #include "scene/ScreenFitScreen.h"
+#include "scene/SettingsScreen.h"
 #include "scene/ShowcaseScreen.h"
+#include "scene/SoundScreen.h"
 #include "scene/TutorialScreen.h"
 #include "scene/WalkersScreen.h"
 
@@ -43,6 +45,10 @@ constexpr ScreenPiece kPieces[] = {
     {"bonus shop", &BonusShopScreen::Author, &BonusShopScreen::Wire},
     {"offline bonus", &OfflineBonusScreen::Author, &OfflineBonusScreen::Wire},
     {"presents", &PresentsScreen::Author, &PresentsScreen::Wire},
+    {"sound", &SoundScreen::Author, &SoundScreen::Wire},
+    // Over the presents and the rating window, which may come up while it is open; under the
+    // tutorial and the videos, which it never opens over.
+    {"settings", &SettingsScreen::Author, &SettingsScreen::Wire},
     // Over the windows above: a first start shows it before anything.
     {"tutorial", &TutorialScreen::Author, &TutorialScreen::Wire},
     // After the rewards: its Wire brings the video above the windows they bring forward.

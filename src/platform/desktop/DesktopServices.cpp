@@ -67,6 +67,17 @@ DesktopDevice::DesktopDevice(std::function<bool(const std::string&)> openUrl,
 
 bool DesktopDevice::OpenUrl(const std::string& url) { return openUrl_ && openUrl_(url); }
 
+bool DesktopDevice::SetClipboardText(const std::string& text) {
+    if (putClipboard_) return putClipboard_(text);
+    heldText_ = text;
+    return true;
+}
+
+std::optional<std::string> DesktopDevice::ClipboardText() const {
+    if (getClipboard_) return getClipboard_();
+    return heldText_;
+}
+
 std::string PrepareDataDirectory(const std::optional<std::string>& requested) {
     fs::path dir;
     if (requested) {
