@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/CatCatalog.h"
+#include "localization/Languages.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
 #include "platform/desktop/DesktopServices.h"
@@ -172,7 +173,7 @@ struct Game {
     std::string content = PURRFLUX_SOURCE_CONTENT_DIR;
     GameTimeClock clock{{2026, 3, 1, 10, 0, 0}};
     SeededRandom random{1};
-    DesktopDevice device{[](const std::string&) { return false; }};
+    DesktopDevice device{RuntimeLanguages(), [](const std::string&) { return false; }};
     std::unique_ptr<TranslationTable> translations;
     CatCatalog cats;
     std::unique_ptr<Scene> scene;
@@ -182,7 +183,7 @@ struct Game {
         std::ofstream(data / "Save.json")
             << R"({"allTutIsCompl":1,"glbScore":5000.25,"allClicks":42,"dpsPerClickMain":1.0,)"
                R"("levelCat":[10,5,2,0,0,0,0,0,0,0,0,0,0,0,0,0],"date":[2026,3,1,10,0]})";
-        translations = std::make_unique<TranslationTable>(content + "/lang", "", "English");
+        translations = std::make_unique<TranslationTable>(RuntimeLanguages(), content + "/lang", "", "English");
         cats = LoadCatCatalog(content + "/cats.json");
         Services services;
         services.clock = &clock;

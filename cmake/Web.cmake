@@ -15,14 +15,21 @@ if(NOT EXISTS "${_web_prefix}/lib/libSDL2.a")
                       "(or scripts/web-deps.sh) first")
 endif()
 
-add_library(purrflux_web_libs INTERFACE)
-target_include_directories(purrflux_web_libs SYSTEM INTERFACE
-    "${_web_prefix}/include" "${_web_prefix}/include/SDL2")
-target_link_libraries(purrflux_web_libs INTERFACE
+# Each layer links only what it uses, as on the desktop: the SDL backend the SDL libraries
+# (and only it sees their headers), the game SQLite, everything the JSON headers.
+add_library(purrflux_web_headers INTERFACE)
+target_include_directories(purrflux_web_headers SYSTEM INTERFACE "${_web_prefix}/include")
+add_library(purrflux_web_sdl INTERFACE)
+target_include_directories(purrflux_web_sdl SYSTEM INTERFACE "${_web_prefix}/include/SDL2")
+target_link_libraries(purrflux_web_sdl INTERFACE
     "${_web_prefix}/lib/libSDL2_ttf.a" "${_web_prefix}/lib/libSDL2_image.a"
-    "${_web_prefix}/lib/libfreetype.a" "${_web_prefix}/lib/libSDL2.a"
-    "${_web_prefix}/lib/libsqlite3.a")
-set(PURRFLUX_PLATFORM_LIBS purrflux_web_libs)
+    "${_web_prefix}/lib/libfreetype.a" "${_web_prefix}/lib/libSDL2.a" purrflux_web_headers)
+add_library(purrflux_web_sqlite INTERFACE)
+target_link_libraries(purrflux_web_sqlite INTERFACE "${_web_prefix}/lib/libsqlite3.a" purrflux_web_headers)
+set(PURRFLUX_JSON_LIBS purrflux_web_headers)
+set(PURRFLUX_SDL_LIBS purrflux_web_sdl)
+set(PURRFLUX_SQLITE_LIBS purrflux_web_sqlite)
+set(PURRFLUX_NOTIFY_LIBS "")
 
 set(PURRFLUX_WEB_DIR "${CMAKE_SOURCE_DIR}/src/platform/web")
 # The game catches its own errors (bad content, a damaged save): C++ exceptions on. The

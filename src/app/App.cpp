@@ -12,6 +12,7 @@
 #include "app/ReminderDelivery.h"
 #include "app/ScriptRunner.h"
 #include "core/CatCatalog.h"
+#include "localization/Languages.h"
 #include "persistence/SaveLoadCommon.h"
 #include "platform/Button.h"
 #include "platform/FrameLoop.h"
@@ -213,12 +214,15 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     }
 
     const std::string contentDir = FindContentDirectory(argv0);
+    // The runtime knows no languages of its own: the game's ten are handed down to it here.
+    const LanguageList& languages = RuntimeLanguages();
     // A headless run is automation: it says which URL it was asked to open instead of
     // starting a browser on the machine. Saying so is all it does with a URL, so that
     // counts as handled and no failure is reported on top.
     // --lang plays one run as if the device were set to that language: it is current for the
     // run (also when the save asks for the device language) and the kept choice stays as it is.
     s.device = std::make_unique<DesktopDevice>(
+        languages,
         [headless = options.headless](const std::string& url) {
             if (headless) {
                 std::fprintf(stderr, "purrflux: headless, not opening %s\n", url.c_str());
@@ -227,8 +231,8 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
             return OpenUrlWithSystem(url.c_str());
         },
         options.language);
-    s.translations =
-        std::make_unique<TranslationTable>(contentDir + "/lang", dataDir + "/language.txt", s.device->Language());
+    s.translations = std::make_unique<TranslationTable>(languages, contentDir + "/lang", dataDir + "/language.txt",
+                                                        s.device->Language());
     if (options.language) s.translations->SetCurrentLanguage(*options.language);
     s.reminders = std::make_unique<FileNotificationService>(ReminderSchedulePath(dataDir));
     s.cats = std::make_unique<CatCatalog>(LoadCatCatalog(contentDir + "/cats.json"));

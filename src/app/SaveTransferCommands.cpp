@@ -53,7 +53,8 @@ int ImportSaveCommand(const CommandLine& options) {
         return Refuse("not imported: a game is running with the data directory " + dataDir + "; close it first");
     }
     const SaveReadResult read = ReadImportFile(file);
-    if (!read.record) return Refuse("not imported: " + Excerpt(file, 300) + " is no saved game to load (" + read.error + ")");
+    if (!read.record)
+        return Refuse("not imported: " + Excerpt(file, 300) + " is no saved game to load (" + read.error + ")");
     const SystemClock systemClock;
     const GameTimeClock givenClock(options.clock.value_or(LocalDateTime{}));
     const LocalClock* clock = options.clock ? static_cast<const LocalClock*>(&givenClock) : &systemClock;

@@ -24,12 +24,6 @@ const LanguageInfo* FindLanguageIgnoringCase(std::string_view name) {
     return nullptr;
 }
 
-const LanguageInfo* FindLanguageByDeviceCode(std::string_view code) {
-    for (const auto& language : kLanguages)
-        if (language.deviceCode == code) return &language;
-    return nullptr;
-}
-
 const LanguageInfo* LanguageAtCyclePosition(int position) {
     for (const auto& language : kLanguages)
         if (language.cyclePosition == position) return &language;
@@ -43,4 +37,14 @@ std::string LanguageNameList() {
         list += language.name;
     }
     return list;
+}
+
+const LanguageList& RuntimeLanguages() {
+    static const LanguageList languages = [] {
+        LanguageList all;
+        for (const auto& language : kLanguages)
+            all.push_back({std::string(language.name), std::string(language.deviceCode)});
+        return all;
+    }();
+    return languages;
 }

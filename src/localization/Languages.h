@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Label.h"
+#include "platform/LanguageList.h"
 
 // The ten languages the game is played in, in the order the language button cycles them.
 // Everything that names a language (the translation table, the balance and income
@@ -34,9 +35,10 @@ inline constexpr std::array<LanguageInfo, 10> kLanguages{{
 const LanguageInfo* FindLanguage(std::string_view name);
 // The language whose name matches in any letter case ("german", "GERMAN"), or nullptr.
 const LanguageInfo* FindLanguageIgnoringCase(std::string_view name);
-// The language selected by a device language code ("de"), or nullptr.
-const LanguageInfo* FindLanguageByDeviceCode(std::string_view code);
 // The language at a cycle position 1..10, or nullptr.
 const LanguageInfo* LanguageAtCyclePosition(int position);
 // "English, Russian, ..." for messages.
 std::string LanguageNameList();
+// The names and device codes of the ten, in cycle order, for the runtime's translation
+// table and device (the runtime knows no language of its own).
+const LanguageList& RuntimeLanguages();

@@ -63,8 +63,7 @@ struct StoreOfDirectory {
 
 // Opens the store of `kind`. Without `create`, a database that is not there is not made:
 // `entries` stays null.
-StoreOfDirectory OpenStore(const std::string& dataDirectory, SaveStoreKind kind, bool create,
-                           const LocalClock* clock) {
+StoreOfDirectory OpenStore(const std::string& dataDirectory, SaveStoreKind kind, bool create, const LocalClock* clock) {
     StoreOfDirectory store;
     if (kind == SaveStoreKind::File) {
         store.entries = std::make_unique<FileSaveTextStore>(dataDirectory);
@@ -75,7 +74,8 @@ StoreOfDirectory OpenStore(const std::string& dataDirectory, SaveStoreKind kind,
     store.mainName = SaveLoad::kKey;
     std::error_code ec;
     if (!create && !fs::exists(path, ec)) return store;
-    store.database = create ? OpenKeepingDamaged(path, clock, store.report) : std::make_unique<SqliteKeyValueStore>(path);
+    store.database =
+        create ? OpenKeepingDamaged(path, clock, store.report) : std::make_unique<SqliteKeyValueStore>(path);
     store.entries = std::make_unique<KeyValueSaveTextStore>(*store.database);
     return store;
 }
@@ -85,8 +85,7 @@ TransferOutcome ExportStoredGame(const std::string& dataDirectory, SaveStoreKind
     TransferOutcome outcome;
     try {
         StoreOfDirectory store = OpenStore(dataDirectory, kind, false, nullptr);
-        const SaveTextStore::Entry entry =
-            store.entries ? store.entries->Read(store.mainName) : SaveTextStore::Entry{};
+        const SaveTextStore::Entry entry = store.entries ? store.entries->Read(store.mainName) : SaveTextStore::Entry{};
         const std::string where = store.entries ? store.entries->Where(store.mainName)
                                                 : (fs::path(dataDirectory) / SaveLoad::kDatabaseName).string();
         if (entry.status == SaveTextStore::Entry::Missing) {

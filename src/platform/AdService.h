@@ -32,3 +32,26 @@ public:
     // `seconds` of game time and delivers what it has to report.
     virtual void DeliverPending(double seconds) = 0;
 };
+
+// Where an advertising service with no screen of its own (the local stand-in) shows its
+// "videos": an overlay of the game screen.
+class LocalAdScreen {
+public:
+    virtual ~LocalAdScreen() = default;
+    virtual void ShowVideo(const std::string& placementId) = 0;
+    virtual void HideVideo() = 0;
+};
+
+// An advertising service that plays its videos on the game screen's overlay, so the
+// screen can attach one without knowing which service it is.
+class OverlayAdService : public AdService {
+public:
+    // The screen that shows the videos; a detached screen ends the show under way without
+    // a report and drops every report not yet delivered (they belonged to that screen).
+    virtual void AttachScreen(LocalAdScreen* screen) = 0;
+    virtual void DetachScreen(LocalAdScreen* screen) = 0;
+    // The overlay's skip control.
+    virtual void Skip() = 0;
+    // Game seconds left of the video being shown; 0 when none is.
+    virtual double secondsLeft() const = 0;
+};

@@ -1,26 +1,15 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 #include <vector>
 
 #include "platform/AdService.h"
 #include "platform/AnimationPlayer.h"
-#include "platform/Button.h"
 #include "platform/Canvas.h"
-#include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/ScrollView.h"
 #include "platform/TranslationTable.h"
 #include "platform/TriggerArea.h"
-
-namespace {
-// Waits are compared with a little slack so that six frames of 1/60 s make 0.1 s.
-constexpr double kTimeSlack = 1e-6;
-// A press that moves further than this (reference pixels) over a scroll view drags it.
-constexpr float kDragThreshold = 14.0f;
-}  // namespace
 
 Vec2 ScreenMetrics::CanvasSize() const {
     // An empty or unknown screen gets the shortest canvas rather than a division by zero.
@@ -43,10 +32,7 @@ Scene::Scene(Services services, ScreenMetrics metrics) : services_(std::move(ser
     root_ = objects_.back().get();
 }
 
-Scene::~Scene() {
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-}
+Scene::~Scene() = default;
 
 GameObject& Scene::Create(const std::string& name, GameObject* parent, const LayoutRect& rect) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));
@@ -112,10 +98,10 @@ void Scene::RebuildOrder() {
     orderDirty_ = false;
     updaters_.clear();
     players_.clear();
-    triggers_.clear();
+    triggers_.ClearAreas();
     std::uint32_t order = 0;
     ForEachObject([&](GameObject& o) {
-        if (auto* area = o.GetComponent<TriggerArea>()) triggers_.emplace_back(&o, area);
+        if (auto* area = o.GetComponent<TriggerArea>()) triggers_.AddArea(o, *area);
         for (auto& owned : o.components_) {
             Component* c = owned.get();
             c->treeOrder_ = order++;
@@ -229,15 +215,15 @@ void Scene::Frame(double dt) {
     // The advertising service reports here, between the updates and the routines, so its
     // listeners run on the main thread as part of a frame like every other entry point.
     if (services_.ads) services_.ads->DeliverPending(dt);
-    RunRoutines();
-    RunTimers();
+    scheduler_.RunRoutines(time_);
+    scheduler_.RunTimers(time_);
 
     if (orderDirty_) RebuildOrder();
     ++snapshot_;  // clips go by what was active once the frame's code had run
     AdvancePlayers(dt);
 
     if (orderDirty_) RebuildOrder();
-    RunTriggers();
+    triggers_.Check();  // tells the objects whose trigger areas began to overlap
 
     if (services_.translations && services_.translations->revision() != phraseRevision_) {
         phraseRevision_ = services_.translations->revision();
@@ -249,151 +235,18 @@ void Scene::Frame(double dt) {
     FinishDestroys();
 }
 
-namespace {
-bool Overlap(Rect a, Rect b) {
-    auto positive = [](Rect& r) {
-        if (r.w < 0) {
-            r.x += r.w;
-            r.w = -r.w;
-        }
-        if (r.h < 0) {
-            r.y += r.h;
-            r.h = -r.h;
-        }
-    };
-    positive(a);
-    positive(b);
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-}  // namespace
-
-void Scene::RunTriggers() {
-    // The areas as the frame's code and clips left them, in tree order.
-    areas_.clear();
-    for (const auto& [o, area] : triggers_)
-        if (o->activeInHierarchy() && area->enabled) areas_.push_back({o, area->group, o->ScreenRect()});
-    if (areas_.empty() && touching_.empty()) return;
-    nowTouching_.clear();
-    entered_.clear();
-    for (size_t i = 0; i < areas_.size(); ++i) {
-        for (size_t j = i + 1; j < areas_.size(); ++j) {
-            const int groupA = areas_[i].group;
-            if (groupA != 0 && groupA == areas_[j].group) continue;
-            if (!Overlap(areas_[i].rect, areas_[j].rect)) continue;
-            const GameObject* oi = areas_[i].object;
-            const GameObject* oj = areas_[j].object;
-            // Ordered by address, so a pair stays the same pair whatever the tree order.
-            const std::pair<const GameObject*, const GameObject*> pair =
-                oi < oj ? std::make_pair(oi, oj) : std::make_pair(oj, oi);
-            nowTouching_.push_back(pair);
-            if (std::find(touching_.begin(), touching_.end(), pair) == touching_.end())
-                entered_.emplace_back(oi, oj);  // told in tree order
-        }
-    }
-    touching_.swap(nowTouching_);
-    auto tell = [](const GameObject* to, const GameObject* other) {
-        if (!to->activeInHierarchy()) return;
-        for (size_t k = 0; k < to->components_.size(); ++k) {
-            Component& c = *to->components_[k];
-            if (c.awakened_ && c.enabled) c.OnTriggerEnter(const_cast<GameObject&>(*other));
-        }
-    };
-    for (const auto& [a, b] : entered_) {
-        tell(a, b);
-        tell(b, a);
-    }
-}
-
 void Scene::AddRoutine(Component* owner, Routine routine) {
-    Routine::Handle h = routine.Release();
-    if (!h) return;
-    if (h.done()) {
-        auto error = h.promise().error;
-        h.destroy();
-        if (error) std::rethrow_exception(error);
-        return;
-    }
-    // A routine whose object is not active (its first step may have hidden it) stops with
-    // its object, like every other routine of that object.
-    if (loaded_ && owner && !owner->gameObject().activeInHierarchy()) {
-        h.destroy();
-        return;
-    }
-    routines_.push_back({owner, h, time_ + h.promise().waitSeconds});
+    const bool ownerAsleep = loaded_ && owner && !owner->gameObject().activeInHierarchy();
+    scheduler_.AddRoutine(owner, std::move(routine), time_, ownerAsleep);
 }
 
-void Scene::StopRoutines(Component* owner) {
-    for (auto& r : routines_) {
-        if (r.owner == owner && r.handle) {
-            if (r.handle == resuming_)
-                resumingStopped_ = true;  // destroyed after its step
-            else
-                r.handle.destroy();
-            r.handle = {};
-        }
-    }
-}
-
-void Scene::RunRoutines() {
-    const size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (!routines_[i].handle) continue;
-        if (time_ + kTimeSlack < routines_[i].resumeAt) continue;
-        Routine::Handle h = routines_[i].handle;
-        resuming_ = h;
-        resumingStopped_ = false;
-        h.resume();
-        resuming_ = {};
-        // The vector may have grown while the routine ran; index again.
-        if (resumingStopped_) {  // its own step stopped it (hid its object, say)
-            auto error = h.promise().error;
-            h.destroy();
-            if (error) std::rethrow_exception(error);
-            continue;
-        }
-        if (h.done()) {
-            auto error = h.promise().error;
-            h.destroy();
-            routines_[i].handle = {};
-            if (error) std::rethrow_exception(error);
-        } else {
-            routines_[i].resumeAt = time_ + h.promise().waitSeconds;
-        }
-    }
-    routines_.erase(
-        std::remove_if(routines_.begin(), routines_.end(), [](const ActiveRoutine& r) { return !r.handle; }),
-        routines_.end());
-}
+void Scene::StopRoutines(Component* owner) { scheduler_.StopRoutines(owner); }
 
 void Scene::AddTimer(Component* owner, std::function<void()> call, double delay, double period, std::string tag) {
-    timers_.push_back({owner, std::move(call), time_ + delay, period, std::move(tag)});
+    scheduler_.AddTimer(owner, std::move(call), time_ + delay, period, std::move(tag));
 }
 
-void Scene::CancelTimers(Component* owner, const std::string& tag) {
-    for (auto& t : timers_)
-        if (t.owner == owner && (tag.empty() || t.tag == tag)) t.cancelled = true;
-}
-
-void Scene::RunTimers() {
-    const size_t count = timers_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (timers_[i].cancelled) continue;
-        if (timers_[i].owner->gameObject().destroyed()) {
-            timers_[i].cancelled = true;
-            continue;
-        }
-        if (time_ + kTimeSlack < timers_[i].dueAt) continue;
-        auto call = timers_[i].call;
-        if (timers_[i].period > 0.0) {
-            timers_[i].dueAt += timers_[i].period;
-        } else {
-            timers_[i].cancelled = true;
-        }
-        call();
-    }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
-                  timers_.end());
-}
+void Scene::CancelTimers(Component* owner, const std::string& tag) { scheduler_.CancelTimers(owner, tag); }
 
 void Scene::Destroy(GameObject& object) {
     if (object.destroyed_ || &object == root_) return;
@@ -414,8 +267,8 @@ void Scene::DestroyNow(GameObject& object) {
     for (auto* o : subtree) {
         const bool wasActive = o->activeInHierarchy();
         for (auto& c : o->components_) {
-            StopRoutines(c.get());
-            CancelTimers(c.get(), {});
+            scheduler_.StopRoutines(c.get());
+            scheduler_.CancelTimers(c.get(), {});
             if (wasActive && c->awakened_ && c->enabled) c->OnDisable();
             if (c->awakened_) c->OnDestroy();
         }
@@ -427,8 +280,7 @@ void Scene::DestroyNow(GameObject& object) {
         auto& siblings = object.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
     }
-    if (pressedButton_ && pressedButton_->gameObject().destroyed()) pressedButton_ = nullptr;
-    if (dragScroll_ && dragScroll_->gameObject().destroyed()) dragScroll_ = nullptr;
+    pointer_.ForgetDestroyed();
 }
 
 void Scene::FinishDestroys() {
@@ -474,81 +326,6 @@ bool Scene::IsDrawn(const GameObject& object) const {
     return true;
 }
 
-namespace {
-bool IsPointerTarget(const GameObject& o) {
-    if (o.GetComponent<Button>()) return true;
-    if (auto* image = o.GetComponent<Image>()) return image->blocksPointer;
-    return false;
-}
-
-bool InsideClips(const GameObject& o, Vec2 p) {
-    bool beyondCanvas = false;
-    for (const GameObject* a = &o; a; a = a->parent()) {
-        beyondCanvas = beyondCanvas || a->drawsBeyondCanvas;
-        if (a != &o && a->clipsChildren && !a->ScreenRect().Contains(p)) return false;
-    }
-    // What is drawn only on the canvas is pressed only there.
-    return beyondCanvas || o.scene().root().ScreenRect().Contains(p);
-}
-}  // namespace
-
-const GameObject* Scene::TopmostTargetAt(Vec2 point, bool withScrollViews) const {
-    const GameObject* top = nullptr;
-    ForEachObject([&](GameObject& o) {
-        const bool target = IsPointerTarget(o) || (withScrollViews && o.GetComponent<ScrollView>());
-        if (!target || !IsDrawn(o)) return;
-        if (o.ScreenRect().Contains(point) && InsideClips(o, point)) top = &o;
-    });
-    return top;
-}
-
-Button* Scene::HitTest(Vec2 point) const {
-    for (const GameObject* o = TopmostTargetAt(point, false); o; o = o->parent())
-        if (auto* button = o->GetComponent<Button>()) return button;
-    return nullptr;
-}
-
-ScrollView* Scene::ScrollViewAt(Vec2 point) const {
-    for (const GameObject* o = TopmostTargetAt(point, true); o; o = o->parent())
-        if (auto* view = o->GetComponent<ScrollView>()) return view;
-    return nullptr;
-}
-
 void Scene::ProcessInput() {
-    if (input_.pending_.empty()) return;
-    events_.clear();
-    events_.swap(input_.pending_);  // presses queued by a click go to the next frame
-    for (const auto& e : events_) {
-        switch (e.kind) {
-            case PointerEvent::Kind::Down:
-                pressedButton_ = HitTest(e.position);
-                if (pressedButton_) pressedButton_->pressed = true;
-                dragScroll_ = ScrollViewAt(e.position);
-                pressPosition_ = lastPointer_ = e.position;
-                dragging_ = false;
-                break;
-            case PointerEvent::Kind::Move:
-                if (dragScroll_ && !dragging_ && std::fabs(e.position.y - pressPosition_.y) > kDragThreshold) {
-                    dragging_ = true;
-                    if (pressedButton_) pressedButton_->pressed = false;
-                    pressedButton_ = nullptr;
-                }
-                if (dragging_ && dragScroll_) dragScroll_->ScrollBy(e.position.y - lastPointer_.y);
-                lastPointer_ = e.position;
-                break;
-            case PointerEvent::Kind::Up: {
-                Button* pressed = pressedButton_;
-                pressedButton_ = nullptr;
-                if (pressed) pressed->pressed = false;
-                if (pressed && !dragging_ && HitTest(e.position) == pressed && IsDrawn(pressed->gameObject()))
-                    pressed->Click();
-                dragScroll_ = nullptr;
-                dragging_ = false;
-                break;
-            }
-            case PointerEvent::Kind::Wheel:
-                if (auto* view = ScrollViewAt(e.position)) view->ScrollBy(-e.wheel * view->wheelStep);
-                break;
-        }
-    }
+    if (!input_.pending_.empty()) pointer_.Deliver(input_.pending_);
 }

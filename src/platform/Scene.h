@@ -8,13 +8,15 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/PointerRouter.h"
 #include "platform/Routine.h"
+#include "platform/Scheduler.h"
 #include "platform/Services.h"
+#include "platform/TriggerWatcher.h"
 
 class AnimationPlayer;
 class Button;
 class ScrollView;
-class TriggerArea;
 
 // The size of the device screen the game is shown on, for the fitting components.
 struct ScreenMetrics {
@@ -28,7 +30,9 @@ struct ScreenMetrics {
     Vec2 CanvasSize() const;
 };
 
-// One screen: the tree of objects, the frame loop, the game clock, routines and timers.
+// One screen: the tree of objects, the frame loop and the game clock. Three rooms of its own
+// do the rest: the Scheduler (routines and timers), the PointerRouter (hit testing and
+// pointer delivery) and the TriggerWatcher (trigger areas meeting).
 class Scene {
 public:
     explicit Scene(Services services, ScreenMetrics metrics = {});
@@ -51,8 +55,8 @@ public:
     bool loaded() const { return loaded_; }
 
     // One frame of `dt` game seconds: starts, input, updates, the advertising service's
-    // reports, routines and timers, clips, then the destruction of objects marked during the
-    // frame. Nothing runs while paused.
+    // reports, routines and timers, clips, trigger checks, then the destruction of objects
+    // marked during the frame. Nothing runs while paused.
     void Frame(double dt);
     void Destroy(GameObject& object);
 
@@ -85,8 +89,8 @@ public:
     bool IsDrawn(const GameObject& object) const;
     // The button a press at `point` (reference pixels) reaches, or nullptr: the topmost
     // drawn pointer target under the point, then its nearest Button up the tree.
-    Button* HitTest(Vec2 point) const;
-    ScrollView* ScrollViewAt(Vec2 point) const;
+    Button* HitTest(Vec2 point) const { return pointer_.HitTest(point); }
+    ScrollView* ScrollViewAt(Vec2 point) const { return pointer_.ScrollViewAt(point); }
 
     // Used by Component.
     void AddRoutine(Component* owner, Routine routine);
@@ -108,19 +112,6 @@ public:
 
 private:
     friend class GameObject;
-    struct ActiveRoutine {
-        Component* owner;
-        Routine::Handle handle;
-        double resumeAt;
-    };
-    struct Timer {
-        Component* owner;
-        std::function<void()> call;
-        double dueAt;
-        double period;  // <= 0: once
-        std::string tag;
-        bool cancelled = false;
-    };
 
     void CollectActive(GameObject& object, std::vector<GameObject*>& out) const;
     // The per-frame lists in tree order, made again after the tree has changed.
@@ -128,15 +119,9 @@ private:
     void UpdateComponents();
     bool InPhase(const GameObject& o) const;
     void AdvancePlayers(double dt);
-    // The last-drawn pointer target under `point` (optionally counting scroll views too).
-    const GameObject* TopmostTargetAt(Vec2 point, bool withScrollViews) const;
     void RunStarts();
     void ProcessInput();
-    void RunRoutines();
-    void RunTimers();
     void FinishDestroys();
-    // Tells the objects whose trigger areas began to overlap in this frame.
-    void RunTriggers();
     void DestroyNow(GameObject& object);
     void Wake(Component& c);
 
@@ -150,12 +135,11 @@ private:
     double time_ = 0.0;
     double deltaTime_ = 0.0;
     std::int64_t frameCount_ = 0;
-    std::vector<ActiveRoutine> routines_;
-    // The routine being resumed, and whether its own step stopped it: it cannot be destroyed
-    // while it runs, so it is destroyed once the step has reached its wait.
-    Routine::Handle resuming_{};
-    bool resumingStopped_ = false;
-    std::vector<Timer> timers_;
+    // The rooms of their own. The scheduler comes after the objects, so routines and calls
+    // end before the objects they use.
+    Scheduler scheduler_;
+    PointerRouter pointer_{*this};
+    TriggerWatcher triggers_;
     std::vector<GameObject*> pendingDestroy_;
 
     // What a frame works through, kept up to date rather than gathered every frame: the
@@ -170,25 +154,6 @@ private:
     mutable ResolvedLayout rootLayout_;
     mutable float rootWidth_ = -1.0f, rootHeight_ = -1.0f;
     std::uint64_t snapshot_ = 1;
-    std::vector<PointerEvent> events_;  // the frame's input, in a kept buffer
-    // Pointer press in progress.
-    Button* pressedButton_ = nullptr;
-    ScrollView* dragScroll_ = nullptr;
-    Vec2 pressPosition_{};
-    Vec2 lastPointer_{};
-    bool dragging_ = false;
     int phraseRevision_ = 0;
-    // Pairs of trigger areas overlapping at the end of the last frame.
-    std::vector<std::pair<const GameObject*, const GameObject*>> touching_;
-    // The objects with a trigger area (its first), in tree order; and the kept buffers of
-    // each frame's check.
-    std::vector<std::pair<GameObject*, TriggerArea*>> triggers_;
-    struct AreaNow {
-        const GameObject* object;
-        int group;
-        Rect rect;  // on the screen, worked out once a frame
-    };
-    std::vector<AreaNow> areas_;
-    std::vector<std::pair<const GameObject*, const GameObject*>> nowTouching_, entered_;
     int targetFrameRate_ = 0;
 };

@@ -62,10 +62,7 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     // The size in bytes of the value under `key` (nullopt when there is none), without
     // reading the value where the store can tell.
-    virtual std::optional<std::size_t> ValueSize(const std::string& key) {
-        const auto value = GetString(key);
-        return value ? std::optional<std::size_t>(value->size()) : std::nullopt;
-    }
+    virtual std::optional<std::size_t> ValueSize(const std::string& key) = 0;
 };
 
 // Starts the game again from what is stored, as at a launch: whoever runs the frames builds

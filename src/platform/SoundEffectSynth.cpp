@@ -7,11 +7,11 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Note {
-    double onset;    // seconds into the effect
-    int midi;        // pitch
-    double ring;     // seconds it sounds, fading to silence at its end
-    double gain;     // relative to the effect's other notes
-    double decay;    // seconds for the tone to fall to 1/e
+    double onset;  // seconds into the effect
+    int midi;      // pitch
+    double ring;   // seconds it sounds, fading to silence at its end
+    double gain;   // relative to the effect's other notes
+    double decay;  // seconds for the tone to fall to 1/e
 };
 
 struct EffectDesign {
@@ -35,7 +35,8 @@ double MidiToHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 // A small bell: the fundamental and a softer octave that fades sooner.
 double Bell(double t, const Note& n) {
     const double w = 2.0 * kPi * MidiToHz(n.midi) * t;
-    const double tone = std::exp(-t / n.decay) * std::sin(w) + 0.25 * std::exp(-t / (0.4 * n.decay)) * std::sin(2.0 * w);
+    const double tone =
+        std::exp(-t / n.decay) * std::sin(w) + 0.25 * std::exp(-t / (0.4 * n.decay)) * std::sin(2.0 * w);
     return n.gain * tone * Envelope(t, 0.004, n.ring, 0.3 * n.ring);
 }
 
@@ -48,13 +49,19 @@ const std::vector<EffectDesign>& Designs() {
         // C E G C up the scale, the last one held.
         {SoundEffect::Claim,
          0.9,
-         {{0.0, 84, 0.25, 0.8, 0.1}, {0.08, 88, 0.25, 0.85, 0.1}, {0.16, 91, 0.25, 0.9, 0.1},
+         {{0.0, 84, 0.25, 0.8, 0.1},
+          {0.08, 88, 0.25, 0.85, 0.1},
+          {0.16, 91, 0.25, 0.9, 0.1},
           {0.24, 96, 0.45, 1.0, 0.18}}},
         // A quick sparkle of six notes falling onto a warm one.
         {SoundEffect::Reward,
          0.9,
-         {{0.0, 96, 0.18, 0.6, 0.06}, {0.045, 93, 0.18, 0.6, 0.06}, {0.09, 91, 0.18, 0.65, 0.06},
-          {0.135, 88, 0.2, 0.7, 0.07}, {0.18, 84, 0.22, 0.75, 0.08}, {0.24, 79, 0.5, 1.0, 0.2}}},
+         {{0.0, 96, 0.18, 0.6, 0.06},
+          {0.045, 93, 0.18, 0.6, 0.06},
+          {0.09, 91, 0.18, 0.65, 0.06},
+          {0.135, 88, 0.2, 0.7, 0.07},
+          {0.18, 84, 0.22, 0.75, 0.08},
+          {0.24, 79, 0.5, 1.0, 0.2}}},
     };
     return designs;
 }

@@ -23,9 +23,7 @@ public:
 
     int sampleRate() const { return sampleRate_; }
     // The effect's frames, mono, as it is played.
-    const std::vector<float>& Samples(SoundEffect effect) const {
-        return samples_[static_cast<std::size_t>(effect)];
-    }
+    const std::vector<float>& Samples(SoundEffect effect) const { return samples_[static_cast<std::size_t>(effect)]; }
 
     // Starts `effect` from its beginning; false, with nothing started, while kVoices sound.
     bool Start(SoundEffect effect);

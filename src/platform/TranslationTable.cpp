@@ -5,34 +5,32 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "localization/Languages.h"
 #include "platform/ContentError.h"
 #include "platform/Excerpt.h"
 #include "platform/TextFile.h"
 
-const std::vector<std::string>& TranslationTable::LanguageNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (const auto& language : kLanguages) all.emplace_back(language.name);
-        return all;
-    }();
-    return names;
+bool TranslationTable::IsKnownLanguage(const std::string& name) const {
+    return std::any_of(languages_.begin(), languages_.end(),
+                       [&name](const LanguageEntry& language) { return language.name == name; });
 }
 
-bool TranslationTable::IsKnownLanguage(const std::string& name) { return FindLanguage(name) != nullptr; }
-
-TranslationTable::TranslationTable(const std::string& langDirectory, const std::string& settingsFile,
-                                   const std::string& deviceLanguage)
-    : settingsFile_(settingsFile) {
+TranslationTable::TranslationTable(LanguageList languages, const std::string& langDirectory,
+                                   const std::string& settingsFile, const std::string& deviceLanguage)
+    : languages_(std::move(languages)), settingsFile_(settingsFile) {
     namespace fs = std::filesystem;
-    // English must be there: every phrase key is authored in it first.
-    if (!fs::exists(fs::path(langDirectory) / "English.json"))
-        throw ContentError((fs::path(langDirectory) / "English.json").string() +
-                           ": missing (the English phrase file is required)");
-    for (const auto& language : LanguageNames()) {
+    if (languages_.empty()) throw std::invalid_argument("a translation table needs at least one language");
+    // The first language must be there: every phrase key is authored in it first.
+    const std::string& authored = languages_.front().name;
+    if (!fs::exists(fs::path(langDirectory) / (authored + ".json")))
+        throw ContentError((fs::path(langDirectory) / (authored + ".json")).string() + ": missing (the " + authored +
+                           " phrase file is required)");
+    for (const LanguageEntry& entry : languages_) {
+        const std::string& language = entry.name;
         const fs::path file = fs::path(langDirectory) / (language + ".json");
         if (!fs::exists(file)) continue;
         const nlohmann::json doc = ParseJsonFile(file.string());
@@ -44,7 +42,7 @@ TranslationTable::TranslationTable(const std::string& langDirectory, const std::
         }
     }
 
-    // The language kept from the last run wins; else the device's; else English.
+    // The language kept from the last run wins; else the device's; else the authored one.
     std::string kept;
     if (!settingsFile_.empty()) {
         std::ifstream in(settingsFile_);
@@ -55,7 +53,7 @@ TranslationTable::TranslationTable(const std::string& langDirectory, const std::
     else if (IsKnownLanguage(deviceLanguage))
         current_ = deviceLanguage;
     else
-        current_ = "English";
+        current_ = authored;
 }
 
 void TranslationTable::SetCurrentLanguage(const std::string& name) {

@@ -2,24 +2,24 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "platform/LanguageList.h"
 
 // Phrase texts per language, read from content/lang/<Language>.json (a flat object of
 // phrase key -> text). The language the player chooses is kept between runs in a small file
 // of the data directory; until one is chosen it is the device language when that is one of
-// the ten, else "English". A language set for one run only (the command line, the device
-// language applied at start) leaves the kept choice alone.
+// the game's, else the first of them. A language set for one run only (the command line,
+// the device language applied at start) leaves the kept choice alone.
 class TranslationTable {
 public:
-    // The ten languages, in the order of the language button's cycle.
-    static const std::vector<std::string>& LanguageNames();
-    static bool IsKnownLanguage(const std::string& name);
-
-    // Reads every language file of `langDirectory`. Throws ContentError (naming the file,
-    // and the line or key) when a file is missing or malformed. `settingsFile` may be empty
-    // (nothing kept between runs).
-    TranslationTable(const std::string& langDirectory, const std::string& settingsFile,
+    // Reads the file of each of `languages` (not empty) in `langDirectory`. Throws
+    // ContentError (naming the file, and the line or key) when the first language's file is
+    // missing or any file is malformed. `settingsFile` may be empty (nothing kept between runs).
+    TranslationTable(LanguageList languages, const std::string& langDirectory, const std::string& settingsFile,
                      const std::string& deviceLanguage);
+
+    // Whether `name` is one of the game's languages.
+    bool IsKnownLanguage(const std::string& name) const;
 
     // The current language by name; nullopt when none is set.
     std::optional<std::string> CurrentLanguage() const { return current_; }
@@ -41,6 +41,7 @@ public:
     int revision() const { return revision_; }
 
 private:
+    LanguageList languages_;
     std::map<std::string, std::map<std::string, std::string>> phrases_;
     std::optional<std::string> current_;
     std::string settingsFile_;

@@ -9,8 +9,8 @@
 #include "ads/ADManager.h"
 #include "ads/_TestADSScr.h"
 #include "platform/AnimationPlayer.h"
-#include "platform/desktop/LocalAdOverlay.h"
 #include "scene/Authoring.h"
+#include "scene/LocalAdOverlay.h"
 #include "scene/PlayClipOnEnable.h"
 #include "scene/RewardWindow.h"
 #include "scene/ScreenBuild.h"
@@ -84,7 +84,7 @@ void BuildOverlay(ScreenBuild& build) {
     stand.progress = &fill;
     stand.progressWidth = kProgressWidth;
     // The stand-in shows its videos here; another advertising service has screens of its own.
-    if (auto* local = dynamic_cast<LocalAdService*>(build.scene.services().ads)) stand.AttachTo(*local);
+    if (auto* local = dynamic_cast<OverlayAdService*>(build.scene.services().ads)) stand.AttachTo(*local);
     overlay.SetActive(false);
     build.ads.overlay = &overlay;
 }

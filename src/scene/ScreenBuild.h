@@ -26,7 +26,7 @@ class KRLangChang;
 class LocaleChanger;
 class GameSettings;
 class ImportWindow;
-class LanguageList;
+class LanguagePicker;
 class Notification;
 class ResetWindow;
 class SaveLoadCommon;
@@ -160,7 +160,7 @@ struct SettingsRefs {
     GameSettings* settings = nullptr;      // on "Settings" in the logic layer
     GameObject* window = nullptr;          // "SettingsWindow"
     Button* button = nullptr;              // "SettingsButton", the gear
-    LanguageList* languages = nullptr;     // on "LanguageList"
+    LanguagePicker* languages = nullptr;   // on "LanguageList"
     ImportWindow* importWindow = nullptr;  // on "ImportWindow"
     ResetWindow* resetWindow = nullptr;    // on "ResetWindow"
 };

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "localization/LanguagePicker.h"
 #include "localization/Languages.h"
-#include "localization/LanguageList.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Toggle.h"
 #include "rewards/RateUsScript.h"
@@ -32,7 +32,7 @@ constexpr float kCloseSeconds = 0.22f;
 // game. It fits the shortest canvas (1280 units, 1130 of them below the balance).
 constexpr float kCardWidth = 660.0f;
 constexpr float kCardHeight = 1060.0f;
-constexpr float kSide = 24.0f;                          // the card's inner margin
+constexpr float kSide = 24.0f;                         // the card's inner margin
 constexpr float kHalf = (kCardWidth - 3 * kSide) / 2;  // a tile of a two-column row
 constexpr float kFull = kCardWidth - 2 * kSide;
 constexpr float kSwitchTop = 104.0f;
@@ -51,8 +51,8 @@ const Color kResetRed = Color::Hex(0xB23A2E);  // 5.9:1 against the card and whi
 
 // "<open>" and "<close>" for a window of a shade and a card; the closing one ends by calling
 // `hide`.
-void AddWindowClips(AnimationPlayer& player, const std::string& shade, const std::string& card,
-                    const std::string& open, const std::string& close, const std::string& hide) {
+void AddWindowClips(AnimationPlayer& player, const std::string& shade, const std::string& card, const std::string& open,
+                    const std::string& close, const std::string& hide) {
     std::vector<Track> in = clips::PopIn(card, 0.85f, kOpenSeconds);
     in.push_back(clips::Keys(shade, TrackProperty::Alpha, {{0.0f, 0.0f}, {kOpenSeconds * 0.6f, 1.0f}}));
     std::vector<Track> out = clips::FadeOut(card, 0.92f, kCloseSeconds);
@@ -122,9 +122,9 @@ Button& SwitchTile(Scene& scene, const std::string& name, GameObject* card, cons
                                  style::kBodySize, style::kText, true);
     caption.align = TextAlign::Left;
     caption.minFontSize = style::kSmallSize;
-    GameObject& track = Panel(scene, name + "Switch", &tile,
-                              LayoutRect::At({1, 0.5f}, {-18.0f, 0.0f}, {100.0f, 52.0f}, {1, 0.5f}), style::kTeal,
-                              {0, 0, 0, 0}, 26.0f);
+    GameObject& track =
+        Panel(scene, name + "Switch", &tile, LayoutRect::At({1, 0.5f}, {-18.0f, 0.0f}, {100.0f, 52.0f}, {1, 0.5f}),
+              style::kTeal, {0, 0, 0, 0}, 26.0f);
     GameObject& knob = Panel(scene, name + "Knob", &track, LayoutRect::At({0.5f, 0.5f}, {24.0f, 0.0f}, {42.0f, 42.0f}),
                              style::kCard, style::kCardEdge, 21.0f, 2.0f);
     knob.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
@@ -139,7 +139,7 @@ void BuildLanguageList(ScreenBuild& build, GameObject* card) {
     GameObject& list = scene.Create("LanguageList", card,
                                     LayoutRect::At({0.5f, 1.0f}, {0.0f, -kLanguagesTop},
                                                    {kFull, 5 * kLanguageHeight + 4 * kLanguageGap}, {0.5f, 1.0f}));
-    auto& languages = list.AddComponent<LanguageList>();
+    auto& languages = list.AddComponent<LanguagePicker>();
     for (const LanguageInfo& language : kLanguages) {
         const int row = language.cyclePosition - 1;
         const bool left = row % 2 == 0;
@@ -233,16 +233,15 @@ void BuildImportWindow(ScreenBuild& build) {
     import.cats = &Text(scene, "ImportCats", card, FromTop(-208.0f, {540.0f, 42.0f}), "", 28.0f, style::kText);
     import.achievements =
         &Text(scene, "ImportAchievements", card, FromTop(-254.0f, {540.0f, 42.0f}), "", 28.0f, style::kText);
-    import.note = &Text(scene, "ImportNote", card, FromTop(-312.0f, {540.0f, 140.0f}), "", style::kSmallSize,
-                        style::kTextSoft);
+    import.note =
+        &Text(scene, "ImportNote", card, FromTop(-312.0f, {540.0f, 140.0f}), "", style::kSmallSize, style::kTextSoft);
     import.note->wrap = true;
 
     Button& yes = CaptionButton(scene, "ImportYes", card, FromBottom(132.0f, {420.0f, 92.0f}), "ImportYesCaption",
                                 style::kAccent, style::kTextOnOrange, 34.0f);
     yes.gameObject().GetComponent<Image>()->shape.gradientTop = Color::Hex(0xFFAA4D);
-    Button& no =
-        OutlinedButton(scene, "ImportNo", card, FromBottom(32.0f, {320.0f, 80.0f}), "ImportNoCaption",
-                       style::kCardEdge, style::kTextSoft);
+    Button& no = OutlinedButton(scene, "ImportNo", card, FromBottom(32.0f, {320.0f, 80.0f}), "ImportNoCaption",
+                                style::kCardEdge, style::kTextSoft);
     yes.onClick.push_back([&import] { import.OnClickYes(); });
     no.onClick.push_back([&import] { import.OnClickNo(); });
     import.yes = &yes;
@@ -305,7 +304,7 @@ void SettingsScreen::Wire(ScreenBuild& build) {
     settings.save = build.persistence.save;
     build.settings.importWindow->save = build.persistence.save;
     build.settings.resetWindow->save = build.persistence.save;
-    LanguageList& languages = *build.settings.languages;
+    LanguagePicker& languages = *build.settings.languages;
     languages.localeChanger = build.language.localeChanger;
     languages.bonusShop = build.bonusShop.shop;
     languages.fonts = build.language.fonts;

@@ -122,8 +122,7 @@ void GameSettings::OnClickExport() {
     if (!written.empty()) {
         Say("purrflux: exported the game to " + written + (copied ? " and the clipboard" : ""));
         // Where it went, inside the data directory the player knows from the README.
-        const std::string shown =
-            std::string(kExportFolder) + "/" + std::filesystem::path(written).filename().string();
+        const std::string shown = std::string(kExportFolder) + "/" + std::filesystem::path(written).filename().string();
         statusLine->text = PhraseText(*this, copied ? "SettingsExportedBoth" : "SettingsExportedFile") + shown;
     } else {
         statusLine->text = PhraseText(*this, copied ? "SettingsExportedClipboard" : "SettingsExportFailed");

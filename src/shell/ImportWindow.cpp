@@ -30,7 +30,8 @@ void ImportWindow::ShowCandidate(const std::string& text) {
     if (balance) balance->text = PhraseText(*this, "ImportBalance") + nfi.Format(summary.balance) + " PF";
     if (cats) cats->text = PhraseText(*this, "ImportCats") + std::to_string(summary.catsBought) + "/16";
     if (achievements)
-        achievements->text = PhraseText(*this, "ImportAchievements") + std::to_string(summary.achievementsClaimed) + "/45";
+        achievements->text =
+            PhraseText(*this, "ImportAchievements") + std::to_string(summary.achievementsClaimed) + "/45";
     if (note) note->text = PhraseText(*this, "ImportNote");
     if (title) title->text = PhraseText(*this, "ImportTitle");
     Open(true);

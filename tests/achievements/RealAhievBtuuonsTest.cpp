@@ -13,6 +13,7 @@
 #include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -32,7 +33,7 @@ const Color kCard{1, 1, 1, 1};
 // a description and a portrait) and the picture window. As on the screen, row 46's first
 // child is the all-achievements button, whose label is row 46's status.
 struct AchievementsTest : ::testing::Test {
-    TranslationTable table{std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
+    TranslationTable table{RuntimeLanguages(), std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
     std::unique_ptr<Scene> scene;
     Clicker* clicker = nullptr;
     std::array<Cat1*, 16> cats{};
@@ -270,7 +271,7 @@ TEST_F(AchievementsTest, TheCountsStopAtTheLargestInt) {
 }  // namespace
 
 TEST(AchievementTexts, EveryPhraseTheRowsAndTheLadderReadHasAnEnglishText) {
-    const TranslationTable table(std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English");
+    const TranslationTable table(RuntimeLanguages(), std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English");
     std::vector<std::string> keys = {
         "Achieved",     "Locked",          "Show",        "GerAllAchievments", "CatnipBuy",
         "CatnipLocked", "CatnipPurchased", "CatnipTimes", "CatnipUnlock3",     "NoMoreClicksReq"};

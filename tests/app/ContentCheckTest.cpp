@@ -12,6 +12,7 @@
 #include "persistence/SaveTestSupport.h"
 #include "platform/PictureInfo.h"
 #include "platform/TextFile.h"
+#include "support/CaseNames.h"
 #include "support/Program.h"
 
 namespace {
@@ -131,10 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             "cats.json",
                             "number overflow parsing '1e999'"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "catnip/AhievButtons.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -24,7 +25,7 @@ const Color kAuthored{1.0f, 0.6f, 0.2f, 1.0f};  // the colour of a button not ye
 // remaining-taps labels, flashes and popup holders, and the three rings of popups. The
 // texts are the game's English ones.
 struct LadderTest : ::testing::Test {
-    TranslationTable table{std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
+    TranslationTable table{RuntimeLanguages(), std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
     std::unique_ptr<Scene> scene;
     Clicker* clicker = nullptr;
     AhievButtons* ladder = nullptr;

@@ -8,6 +8,7 @@
 
 #include "core/Cat1.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
@@ -26,8 +27,8 @@ public:
 // A small screen with just the economy core: sixteen cats, the two labels and the ring.
 struct ClickerTest : ::testing::Test {
     FakeDevice device;
-    std::unique_ptr<TranslationTable> table =
-        std::make_unique<TranslationTable>(std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English");
+    std::unique_ptr<TranslationTable> table = std::make_unique<TranslationTable>(
+        RuntimeLanguages(), std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English");
     std::unique_ptr<Scene> scene;
     Clicker* clicker = nullptr;
     std::vector<Cat1*> cats;

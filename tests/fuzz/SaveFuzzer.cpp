@@ -32,6 +32,11 @@ public:
     }
     void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
     void DeleteKey(const std::string& key) override { values.erase(key); }
+    std::optional<std::size_t> ValueSize(const std::string& key) override {
+        auto it = values.find(key);
+        if (it == values.end()) return std::nullopt;
+        return it->second.size();
+    }
     std::map<std::string, std::string> values;
 };
 

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "achievements/RealAchievHolder.h"
 #include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
+#include "core/CatCatalog.h"
 #include "core/Clicker.h"
-#include "persistence/NewSaveLoad.h"
+#include "localization/Languages.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveTestSupport.h"
 #include "persistence/SqliteKeyValueStore.h"
@@ -25,14 +27,16 @@
 #include "platform/Toggle.h"
 #include "platform/TranslationTable.h"
 #include "rewards/PresentEveryTenMin.h"
+#include "scene/GameScreen.h"
 #include "shell/TutorialMain.h"
-#include "support/Roster.h"
+#include "support/CaseNames.h"
 
 namespace {
 
 // Each variant's own entries: the save is "Save.json" or "SV", and the others are named after it.
 struct FileVariant {
-    using Component = NewSaveLoad;
+    static constexpr const char* kName = "SaveJsonFile";
+    static constexpr SaveStoreKind kStore = SaveStoreKind::File;
     static constexpr const char* kMain = "Save.json";
     static std::optional<std::string> Read(const ScratchDirectory& dir, const std::string& name = kMain) {
         return ReadTextFile(dir / name);
@@ -43,7 +47,8 @@ struct FileVariant {
 };
 
 struct KeyValueVariant {
-    using Component = SaveLoad;
+    static constexpr const char* kName = "SqliteKeyValueStore";
+    static constexpr SaveStoreKind kStore = SaveStoreKind::KeyValue;
     static constexpr const char* kMain = "SV";
     static std::optional<std::string> Read(const ScratchDirectory& dir, const std::string& name = kMain) {
         return SqliteKeyValueStore(dir / SaveLoad::kDatabaseName).GetString(name);
@@ -53,14 +58,16 @@ struct KeyValueVariant {
     }
 };
 
-// A small screen: the economy core, sixteen cats (cat i makes i + 1 per level), the music
-// source and toggle, the catnip ladder with its authored tap counters, the achievement
-// flags, and the persistence component.
+// The saved parts of the real screen, as their pieces author and wire them: the economy core
+// with sixteen cats (cat i makes i + 1 per level), the music source and toggle, the catnip
+// ladder with its authored tap counters, the achievement flags and the persistence
+// component, with the pieces they need (the menu, the cat shop and the picture window).
 template <class Variant>
 struct Harness {
     ScratchDirectory dir;
     FakeClock clock;
     std::ostringstream reports;
+    const CatCatalog catalog = LoadCatCatalog(std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/cats.json");
     std::unique_ptr<Scene> scene;
     Clicker* clicker = nullptr;
     std::array<Cat1*, 16> cats{};
@@ -70,59 +77,45 @@ struct Harness {
     RealAchievHolder* achievements = nullptr;
     SaveLoadCommon* save = nullptr;
     TranslationTable* translations = nullptr;
-    // With the tutorial and the present scheduler on the screen too.
+    // With the tutorial and the present scheduler on the screen too (and what the presents
+    // need: the bonus shop, the offline bonus and the advertising).
     bool withShell = false;
     TutorialMain* tutorial = nullptr;
     PresentEveryTenMin* presents = nullptr;
 
     void Build() {
-        Clicker::glbScore = 0.0;
         reports.str("");
         Services services;
         services.clock = &clock;
         services.dataDirectory = dir.path();
         services.translations = translations;
-        scene = std::make_unique<Scene>(services);
-        GameObject& core = scene->Create("Clicker");
-        clicker = &core.AddComponent<Clicker>();
-        GameObject& audio = scene->Create("AudioManager");
-        music = &audio.AddComponent<AudioSource>();
-        GameObject& musicButton = scene->Create("MusicOff");
-        toggle = &musicButton.AddComponent<Toggle>();
-        // As on the real screen, switching the toggle flips the economy core's flag.
-        toggle->onValueChanged.push_back([c = clicker](bool) { c->OnClickMusicOff(); });
-        GameObject& ladderObject = scene->Create("CatnipPanel");
-        ladder = &ladderObject.AddComponent<AhievButtons>();
+        std::vector<std::string_view> pieces{"economy", "catnip", "achievements", "persistence"};
+        if (withShell) pieces.insert(pieces.end(), {"tutorial", "presents"});
+        GameScreenOptions options;
+        options.store = Variant::kStore;
+        ScreenPieces built = BuildScreenPieces(services, ScreenMetrics{}, catalog, pieces, options);
+        scene = std::move(built.scene);
+        const ScreenBuild& build = *built.build;
+
+        clicker = build.economy.clicker;
+        cats = build.economy.catRecords;
+        for (size_t i = 0; i < 16; ++i) {
+            cats[i]->dpsCat = static_cast<double>(i + 1);
+            cats[i]->costCat = 10.0 * static_cast<double>(i + 1);
+        }
+        music = build.economy.audioManager->GetComponent<AudioSource>();
+        toggle = build.economy.musicToggle->GetComponent<Toggle>();
+        ladder = build.catnip.ladder;
         ladder->needTapsFor2Button = 11;
         ladder->needTapsFor3Button = 22;
         ladder->needTapsFor4Button = 33;
         ladder->needTapsFor5Button = 44;
         ladder->needTapsFor6Button = 55;
         ladder->needTapsFor7Button = 66;
-        GameObject& holderObject = scene->Create("Achievements");
-        achievements = &holderObject.AddComponent<RealAchievHolder>();
-        GameObject* tutorialObject = nullptr;
-        if (withShell) {
-            tutorialObject = &scene->Create("Tutorial");
-            tutorial = &tutorialObject->AddComponent<TutorialMain>();
-            presents = &scene->Create("Presents").AddComponent<PresentEveryTenMin>();
-        }
-        GameObject& saveObject = scene->Create("SaveLoad");
-        save = &saveObject.AddComponent<typename Variant::Component>();
-        const TestRoster roster(*scene, [](int i, Cat1& cat) {
-            cat.dpsCat = i + 1;
-            cat.costCat = 10.0 * (i + 1);
-        });
-        cats = roster.cats;
-        clicker->allCats = roster.objects;
-        save->allCats = roster.objects;
-        save->mainclicker = &core;
-        save->tutorialPan = tutorialObject;
-        save->presentEveryTenMinScript = presents;
-        save->audioManagerPan = &audio;
-        save->musicOffButton = &musicButton;
-        save->ahievButtonsPan = &ladderObject;
-        save->realAchievHolderPan = &holderObject;
+        achievements = build.achievements.holder;
+        tutorial = build.tutorial.tutorial;
+        presents = build.presents.scheduler;
+        save = build.persistence.save;
         save->reportStream = &reports;
     }
     void Load() {
@@ -144,7 +137,7 @@ struct Harness {
 template <class Variant>
 struct PersistenceLoadTest : ::testing::Test, Harness<Variant> {};
 using Variants = ::testing::Types<FileVariant, KeyValueVariant>;
-TYPED_TEST_SUITE(PersistenceLoadTest, Variants);
+TYPED_TEST_SUITE(PersistenceLoadTest, Variants, NamedByKName);
 
 SaveToFile PlayedRecord() {
     SaveToFile r = DistinctRecord(2);
@@ -217,7 +210,7 @@ TYPED_TEST(PersistenceLoadTest, WritesTheRecordIntoTheEconomyCoreAndTheCats) {
 TYPED_TEST(PersistenceLoadTest, SetsTheLabelPrefixesFromTheTranslationTable) {
     std::filesystem::create_directory(this->dir / "lang");
     WriteTextFileAtomically(this->dir / "lang/English.json", R"({"MoneyLocale":"Coins: ","DPSLocale":"Per second: "})");
-    TranslationTable table(this->dir / "lang", "", "English");
+    TranslationTable table(RuntimeLanguages(), this->dir / "lang", "", "English");
     this->translations = &table;
     this->Load();
     EXPECT_EQ(this->clicker->localMoney, "Coins: ");

@@ -11,12 +11,14 @@
 #include "persistence/SaveTestSupport.h"
 #include "persistence/SqliteKeyValueStore.h"
 #include "platform/TextFile.h"
+#include "support/CaseNames.h"
 #include "support/SmallDisk.h"
 
 namespace {
 
 // The two places a saved game can live, seen through the same raw operations.
 struct FileEntries {
+    static constexpr const char* kName = "FileSaveTextStore";
     static constexpr const char* kMain = "Save.json";
     ScratchDirectory dir;
     FileSaveTextStore store{dir.path()};
@@ -25,6 +27,7 @@ struct FileEntries {
 };
 
 struct KeyValueEntries {
+    static constexpr const char* kName = "KeyValueSaveTextStore";
     static constexpr const char* kMain = "SV";
     ScratchDirectory dir;
     SqliteKeyValueStore kv{dir / "purrflux.sqlite3"};
@@ -43,7 +46,7 @@ struct SaveStorageTest : ::testing::Test {
     const std::string aside = main + ".corrupt-20260301-100000";
 };
 using Variants = ::testing::Types<FileEntries, KeyValueEntries>;
-TYPED_TEST_SUITE(SaveStorageTest, Variants);
+TYPED_TEST_SUITE(SaveStorageTest, Variants, NamedByKName);
 
 TYPED_TEST(SaveStorageTest, FirstRunFindsNothingAndSaysNothing) {
     const SaveKeeper::Loaded loaded = this->keeper.Load();

@@ -21,6 +21,7 @@
 #include "persistence/SaveTestSupport.h"
 #include "persistence/SaveToFile.h"
 #include "platform/TextFile.h"
+#include "support/CaseNames.h"
 #include "support/Program.h"
 #include "support/SmallDisk.h"
 
@@ -71,9 +72,10 @@ struct StopCase {
     int signal;
     bool window;
 };
-void PrintTo(const StopCase& c, std::ostream* out) {
-    *out << strsignal(c.signal) << (c.window ? " in a window" : " headless");
+std::string StopText(const StopCase& c) {
+    return std::string(strsignal(c.signal)) + (c.window ? " in a window" : " headless");
 }
+void PrintTo(const StopCase& c, std::ostream* out) { *out << StopText(c); }
 
 class SessionStopTest : public ::testing::TestWithParam<StopCase> {};
 
@@ -116,10 +118,7 @@ TEST_P(SessionStopTest, APoliteStopSavesThePlayAndExitsCleanly) {
 INSTANTIATE_TEST_SUITE_P(Signals, SessionStopTest,
                          ::testing::Values(StopCase{SIGTERM, false}, StopCase{SIGINT, false}, StopCase{SIGHUP, false},
                                            StopCase{SIGTERM, true}, StopCase{SIGINT, true}, StopCase{SIGHUP, true}),
-                         [](const auto& info) {
-                             return std::string(strsignal(info.param.signal)).substr(0, 4) +
-                                    std::to_string(info.param.signal) + (info.param.window ? "_window" : "_headless");
-                         });
+                         [](const auto& info) { return CaseName(StopText(info.param)); });
 
 class SessionFailedSaveTest : public ::testing::TestWithParam<const char*> {};
 

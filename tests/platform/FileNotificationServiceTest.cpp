@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,8 +19,9 @@ struct FileNotificationServiceTest : ::testing::Test {
     fs::path dir;
     std::ostringstream warnings;
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pf-schedule-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("pf-schedule-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

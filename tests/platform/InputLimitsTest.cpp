@@ -11,6 +11,7 @@
 #include "persistence/SaveTestSupport.h"
 #include "platform/Excerpt.h"
 #include "platform/TextFile.h"
+#include "support/CaseNames.h"
 #include "support/Program.h"
 
 namespace {
@@ -105,10 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"control characters", {"--script", "SCRIPT"}, "fly\x1b[2J\x07 away\n", 2, "unknown command 'fly?[2J?'"},
         Refusal{"long option", {"--" + kLongArgument}, "", 2, "unknown option '--WWWWWWWW"},
         Refusal{"long value", {"--seed", kLongArgument}, "", 2, "--seed: 'WWWWWWWW"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace

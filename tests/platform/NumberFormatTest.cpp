@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iomanip>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/NumberFormat.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -27,27 +30,37 @@ struct FormatCase {
     const char* shown;
 };
 
+// The shortest text that reads back as the value: 0.49999999999999994, 1e15.
+std::string ShortestText(double value) {
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    std::string text(buf, end);
+    if (const auto plus = text.find('+'); plus != std::string::npos) text.erase(plus, 1);
+    return text;
+}
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << ShortestText(c.value) << " shows " << c.shown; }
+
 class DisplayFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(DisplayFormat, RoundsTo15DigitsThenHalfAwayFromZero) {
     EXPECT_EQ(Display().Format(GetParam().value), GetParam().shown) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, DisplayFormat,
-                         ::testing::Values(FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}, FormatCase{0.5, "1"},
-                                           // Just below a half: fifteen digits make it 0.5, which then goes up.
-                                           FormatCase{0.49999999999999994, "1"}, FormatCase{0.4999999, "0"},
-                                           FormatCase{1.5, "2"}, FormatCase{2.5, "3"}, FormatCase{-2.5, "-3"},
-                                           FormatCase{-0.4, "0"}, FormatCase{999.5, "1,000"},
-                                           FormatCase{1234.5, "1,235"}, FormatCase{123456.7, "123,457"},
-                                           FormatCase{246913.4, "246,913"}, FormatCase{-1234567.0, "-1,234,567"},
-                                           FormatCase{1e15, "1,000,000,000,000,000"},
-                                           // 16 digits: the fifteen-digit step decides, before the whole number.
-                                           FormatCase{999999999999999.4, "999,999,999,999,999"},
-                                           FormatCase{9999999999999998.0, "10,000,000,000,000,000"},
-                                           FormatCase{123456789012345678.0, "123,456,789,012,346,000"},
-                                           FormatCase{12345678901234567890.0, "12,345,678,901,234,600,000"},
-                                           FormatCase{1e19, "10,000,000,000,000,000,000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, DisplayFormat,
+    ::testing::Values(FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}, FormatCase{0.5, "1"},
+                      // Just below a half: fifteen digits make it 0.5, which then goes up.
+                      FormatCase{0.49999999999999994, "1"}, FormatCase{0.4999999, "0"}, FormatCase{1.5, "2"},
+                      FormatCase{2.5, "3"}, FormatCase{-2.5, "-3"}, FormatCase{-0.4, "0"}, FormatCase{999.5, "1,000"},
+                      FormatCase{1234.5, "1,235"}, FormatCase{123456.7, "123,457"}, FormatCase{246913.4, "246,913"},
+                      FormatCase{-1234567.0, "-1,234,567"}, FormatCase{1e15, "1,000,000,000,000,000"},
+                      // 16 digits: the fifteen-digit step decides, before the whole number.
+                      FormatCase{999999999999999.4, "999,999,999,999,999"},
+                      FormatCase{9999999999999998.0, "10,000,000,000,000,000"},
+                      FormatCase{123456789012345678.0, "123,456,789,012,346,000"},
+                      FormatCase{12345678901234567890.0, "12,345,678,901,234,600,000"},
+                      FormatCase{1e19, "10,000,000,000,000,000,000"}),
+    [](const auto& info) { return CaseName(ShortestText(info.param.value) + " shows " + info.param.shown); });
 
 // The rule worked on the exact decimal expansion of the double, digit by digit: the slow,
 // obviously right way, to hold the fast one to it.

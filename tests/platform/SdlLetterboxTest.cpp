@@ -1,26 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "platform/Scene.h"
 #include "platform/sdl/Letterbox.h"
+#include "support/CaseNames.h"
 
 namespace {
-
-// Readable test names for table rows: the row's text with everything but letters and digits
-// turned into '_', and its index so names stay unique.
-std::string RowName(size_t index, const std::string& text) {
-    std::string name;
-    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + "_" + std::to_string(index);
-}
 
 struct LetterboxCase {
     float width, height;
     float canvasHeight, scale, offsetX, offsetY;
 };
+std::string ScreenSize(const LetterboxCase& c) {
+    return std::to_string(static_cast<int>(c.width)) + "x" + std::to_string(static_cast<int>(c.height));
+}
+void PrintTo(const LetterboxCase& c, std::ostream* out) {
+    *out << ScreenSize(c) << " screen: canvas 720x" << c.canvasHeight << " at scale " << c.scale << ", offset ("
+         << c.offsetX << ", " << c.offsetY << ")";
+}
 
 class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
 
@@ -73,10 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LetterboxTest,
                                                          0},                               // landscape: canvas centred
                                            LetterboxCase{960, 960, 1280, 0.75f, 210, 0},   // wider than 9:16
                                            LetterboxCase{720, 2000, 1800, 1.0f, 0, 100}),  // taller than 0.4
-                         [](const auto& info) {
-                             return RowName(info.index, std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                                            std::to_string(static_cast<int>(info.param.height)));
-                         });
+                         [](const auto& info) { return CaseName(ScreenSize(info.param)); });
 
 TEST(LetterboxTest, DegenerateOutputStillMapsFinitely) {
     ScreenMetrics empty;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include <SDL.h>
 
 #include <unistd.h>
@@ -9,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/Button.h"
@@ -21,16 +20,9 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/TextCache.h"
+#include "support/CaseNames.h"
 
 namespace {
-
-// Readable test names for table rows: the row's text with everything but letters and digits
-// turned into '_', and its index so names stay unique.
-std::string RowName(size_t index, const std::string& text) {
-    std::string name;
-    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + "_" + std::to_string(index);
-}
 
 struct Rgb {
     int r, g, b;
@@ -203,6 +195,7 @@ struct HiddenCase {
     const char* what;
     void (*hide)(GameObject& parent, GameObject& child);
 };
+void PrintTo(const HiddenCase& c, std::ostream* out) { *out << c.what; }
 
 class SdlHiddenTest : public SdlRenderTest, public ::testing::WithParamInterface<HiddenCase> {};
 
@@ -234,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      p.clipsChildren = true;
                                      c.rect.localPosition = {400, 0};
                                  }}),
-    [](const auto& info) { return RowName(info.index, info.param.what); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(SdlRenderTest, ClippingKeepsThePartInsideTheParent) {
     GameObject& view = scene->Create("View", nullptr, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {200, 200}));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "localization/Languages.h"
 #include "platform/ContentError.h"
 #include "platform/TranslationTable.h"
 
@@ -34,14 +35,14 @@ TEST_F(TranslationTableTest, FirstRunTakesTheDeviceLanguageWhenItIsOneOfTheTen) 
     } cases[] = {{"German", "German"}, {"Japanese", "Japanese"}, {"Klingon", "English"}, {"Unknown", "English"}};
     for (const auto& c : cases) {
         fs::remove(Settings());
-        TranslationTable table(Lang(), Settings(), c.device);
+        TranslationTable table(RuntimeLanguages(), Lang(), Settings(), c.device);
         EXPECT_EQ(table.CurrentLanguage(), c.expected) << c.device;
     }
 }
 
 TEST_F(TranslationTableTest, ChosenLanguageIsKeptForTheNextRunAOneRunLanguageIsNot) {
     {
-        TranslationTable table(Lang(), Settings(), "English");
+        TranslationTable table(RuntimeLanguages(), Lang(), Settings(), "English");
         const int before = table.revision();
         table.ChooseLanguage("German");
         EXPECT_GT(table.revision(), before);
@@ -50,19 +51,19 @@ TEST_F(TranslationTableTest, ChosenLanguageIsKeptForTheNextRunAOneRunLanguageIsN
         table.SetCurrentLanguage("Korean");  // this run only
         EXPECT_EQ(table.CurrentLanguage(), "Korean");
     }
-    TranslationTable again(Lang(), Settings(), "French");
+    TranslationTable again(RuntimeLanguages(), Lang(), Settings(), "French");
     EXPECT_EQ(again.CurrentLanguage(), "German");
     fs::remove(Settings());
     {
-        TranslationTable table(Lang(), Settings(), "English");
+        TranslationTable table(RuntimeLanguages(), Lang(), Settings(), "English");
         table.SetCurrentLanguage("Korean");
     }
     EXPECT_FALSE(fs::exists(Settings()));
-    EXPECT_EQ(TranslationTable(Lang(), Settings(), "French").CurrentLanguage(), "French");
+    EXPECT_EQ(TranslationTable(RuntimeLanguages(), Lang(), Settings(), "French").CurrentLanguage(), "French");
 }
 
 TEST_F(TranslationTableTest, MissingKeyOrMissingLanguageFileIsAbsentNotACrash) {
-    TranslationTable table(Lang(), Settings(), "English");
+    TranslationTable table(RuntimeLanguages(), Lang(), Settings(), "English");
     EXPECT_EQ(table.Lookup("Only"), "english");
     EXPECT_EQ(table.Lookup("Nope"), std::nullopt);
     EXPECT_EQ(table.Text("Nope"), "");
@@ -73,16 +74,16 @@ TEST_F(TranslationTableTest, MissingKeyOrMissingLanguageFileIsAbsentNotACrash) {
 TEST_F(TranslationTableTest, BadFilesAreNamedWithTheLineOrKey) {
     Write("lang/German.json", "{\n  \"A\": \"x\",\n  \"B\": \n}\n");
     try {
-        TranslationTable table(Lang(), Settings(), "English");
+        TranslationTable table(RuntimeLanguages(), Lang(), Settings(), "English");
         FAIL() << "expected a ContentError";
     } catch (const ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("German.json:4"), std::string::npos) << e.what();
     }
     Write("lang/German.json", R"({"A": 3})");
-    EXPECT_THROW(TranslationTable(Lang(), Settings(), "English"), ContentError);
+    EXPECT_THROW(TranslationTable(RuntimeLanguages(), Lang(), Settings(), "English"), ContentError);
     fs::remove(dir / "lang/German.json");
     fs::remove(dir / "lang/English.json");
-    EXPECT_THROW(TranslationTable(Lang(), Settings(), "English"), ContentError);
+    EXPECT_THROW(TranslationTable(RuntimeLanguages(), Lang(), Settings(), "English"), ContentError);
 }
 
 }  // namespace

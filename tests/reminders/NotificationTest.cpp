@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/Languages.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
 #include "platform/desktop/FileNotificationService.h"
@@ -56,13 +58,14 @@ struct NotificationTest : ::testing::Test {
     fs::path dir;
     FixedClock clock;
     FixedRandom random;
-    TranslationTable table{std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
+    TranslationTable table{RuntimeLanguages(), std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
     std::unique_ptr<Scene> scene;
     Notification* notification = nullptr;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pf-reminders-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("pf-reminders-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         clock.now = {2024, 5, 1, 12, 0, 0};

@@ -1,7 +1,10 @@
 // The offline-bonus window: taken once or doubled, one choice per opening, and a doubling
 // asked for and not watched never paid on top of the single bonus.
+#include <unistd.h>
+
 #include <filesystem>
 
+#include "localization/Languages.h"
 #include "platform/TextFile.h"
 #include "rewards/RewardsFixture.h"
 
@@ -45,13 +48,13 @@ TEST_F(BonusForAFKTest, TheAmountLabelCarriesTheCurrencySuffix) {
 // A table without "PF" at first: the number alone, then the suffix in the first frame in
 // which there is one, and no change after.
 TEST_F(BonusForAFKTest, TheSuffixArrivesWhenTheTableHasIt) {
-    const auto dir = std::filesystem::temp_directory_path() / "purrflux_afk_suffix";
+    const auto dir = std::filesystem::temp_directory_path() / ("purrflux_afk_suffix_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     WriteTextFileAtomically(dir / "English.json", R"({"MoneyLocale":"Purrflux: "})");
     WriteTextFileAtomically(dir / "German.json", R"({"PF":" PF"})");
     WriteTextFileAtomically(dir / "French.json", R"({"PF":" PF!"})");
-    TranslationTable table(dir.string(), "", "English");
+    TranslationTable table(RuntimeLanguages(), dir.string(), "", "English");
     Build(LocalAdService::Mode::Ready, 0.0, &table);
     OpenOfflineBonus(1234.0);
     EXPECT_EQ(afkAmount->text, "1,234");

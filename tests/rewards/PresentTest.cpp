@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "ads/ADManager.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
 #include "platform/AdService.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Label.h"
@@ -64,10 +66,11 @@ struct PresentTest : ::testing::Test {
 
     void SetUp() override {
         langDir = std::filesystem::temp_directory_path() /
-                  ("purrflux_present_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("purrflux_present_" + std::to_string(::getpid()) + "_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(langDir);
         WriteTextFileAtomically(langDir / "English.json", R"({"PF":" PF"})");
-        table = std::make_unique<TranslationTable>(langDir.string(), "", "English");
+        table = std::make_unique<TranslationTable>(RuntimeLanguages(), langDir.string(), "", "English");
         Clicker::glbScore = 0.0;
         Services services;
         services.translations = table.get();

@@ -1,30 +1,32 @@
 #pragma once
-// A small screen for the rewards and the advertising: the economy core with the ad
-// manager, one earning cat, the bonus shop with its offer buttons and labels, the pot and
-// ad-not-ready windows, the offline-bonus window, the boost panel, the currency-gain effect,
-// the interstitial and the stand-in's overlay, all on the real local advertising service.
+// The rewards and the advertising of the real screen: the bonus-shop, offline-bonus and ads
+// pieces as they author and wire them (with the pieces they need: the economy core, the
+// menu, the cat shop and the save), on the real local advertising service. That is the
+// economy core with the ad manager, the bonus shop with its offer buttons and labels, the
+// pot and ad-not-ready windows, the offline-bonus window, the boost panel, the currency-gain
+// effect, the interstitial and the stand-in's overlay. One cat earns, the others make nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ads/ADItestinal.h"
 #include "ads/ADManager.h"
+#include "core/Cat1.h"
+#include "core/CatCatalog.h"
 #include "core/Clicker.h"
-#include "core/FelineGraceBonus.h"
+#include "localization/Languages.h"
+#include "persistence/SaveTestSupport.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
-#include "platform/desktop/LocalAdOverlay.h"
 #include "platform/desktop/LocalAdService.h"
 #include "rewards/BonusForAFK.h"
-#include "rewards/BonusPFClose.h"
 #include "rewards/DonatShop.h"
-#include "rewards/MoneyPlusScript.h"
-#include "support/Clips.h"
-#include "support/Roster.h"
+#include "scene/GameScreen.h"
 
 class RewardsFixture : public ::testing::Test {
 protected:
@@ -36,97 +38,49 @@ protected:
         ads.reset();
     }
 
-    // A screen on a new service; the one cat earns `income` per second.
+    // A screen on a new service and a new data directory; the one cat earns `income` per second.
     void Build(LocalAdService::Mode mode = LocalAdService::Mode::Ready, double income = 0.0,
                TranslationTable* translations = nullptr) {
         scene.reset();
         ads = std::make_unique<LocalAdService>(mode);
-        Clicker::glbScore = 0.0;
+        std::filesystem::remove_all(dataDir.path());
+        std::filesystem::create_directories(dataDir.path());
         Services services;
         services.ads = ads.get();
         services.translations = translations;
-        scene = std::make_unique<Scene>(services);
-        Scene& s = *scene;
+        services.dataDirectory = dataDir.path();
+        ScreenPieces pieces =
+            BuildScreenPieces(services, ScreenMetrics{}, catalog, {"bonus shop", "offline bonus", "ads"});
+        scene = std::move(pieces.scene);
+        const ScreenBuild& build = *pieces.build;
 
-        GameObject& core = s.Create("Clicker");
-        clicker = &core.AddComponent<Clicker>();
-        manager = &core.AddComponent<ADManager>();
-        const TestRoster roster(s, [income](int i, Cat1& cat) {
+        for (int i = 0; i < 16; ++i) {
+            Cat1& cat = *build.economy.catRecords[static_cast<size_t>(i)];
             cat.dpsCat = i == 0 ? income : 0.0;
             cat.levelCat = i == 0 && income > 0.0 ? 1 : 0;
-        });
-        clicker->allCats = roster.objects;
+        }
+        clicker = build.economy.clicker;
+        manager = build.ads.manager;
+        interstitial = build.ads.interstitial->GetComponent<ADItestinal>();
+        shop = build.bonusShop.shop;
+        boostButton = shop->felineGraceButton;
+        boostCaption = shop->felineGraceButtonText;
+        potButton = shop->potPFButton;
+        potCaption = shop->potPFButtonText;
+        totalTaps = shop->totalTapText;
+        shares = {shop->unlockAch->GetComponent<Label>(), shop->unlockCats->GetComponent<Label>(),
+                  shop->unlockUpgr->GetComponent<Label>()};
+        potWindow = build.bonusShop.potWindow;
+        potAmount = shop->bonusPotOfPFWindowDescr->GetComponent<Label>();
+        notReadyWindow = build.bonusShop.adNotReadyWindow;
+        afk = build.offlineBonus.bonus;
+        afkWindow = build.offlineBonus.window;
+        afkAmount = afk->textBonusAfk->GetComponent<Label>();
+        boostPanel = build.bonusShop.boostPanel;
+        money = build.bonusShop.moneyEffect;
 
-        GameObject& shopObject = s.Create("BonusShop");
-        shop = &shopObject.AddComponent<DonatShop>();
-        boostButton = &OfferButton("BoostOfferButton", boostCaption);
-        potButton = &OfferButton("PotOfferButton", potCaption);
-        totalTaps = &s.Create("TotalTapsLabel", &shopObject).AddComponent<Label>();
-        shares[0] = &s.Create("AchievementsShareLabel", &shopObject).AddComponent<Label>();
-        shares[1] = &s.Create("CatsShareLabel", &shopObject).AddComponent<Label>();
-        shares[2] = &s.Create("UpgradesShareLabel", &shopObject).AddComponent<Label>();
-
-        potWindow = &Window("PotWindow");
-        potAmount = &s.Create("PotAmount", potWindow).AddComponent<Label>();
-        notReadyWindow = &Window("AdNotReadyWindow");
-
-        afkWindow = &s.Create("OfflineBonusWindow");
-        afk = &afkWindow->AddComponent<BonusForAFK>();
-        auto& afkPlayer = afkWindow->AddComponent<AnimationPlayer>();
-        AddClip(afkPlayer, "OpenBonusPFPot", 0.2f);
-        AddClip(afkPlayer, "CloseBonusPFPot", 0.2f, "PotOfPFClose2");
-        afkPlayer.Bind("PotOfPFClose2", [b = afk] { b->PotOfPFClose2(); });
-        afkAmount = &s.Create("OfflineAmount", afkWindow).AddComponent<Label>();
-        afkWindow->SetActive(false);
-
-        boostPanel = &s.Create("BoostPanel");
-        auto& bonus = boostPanel->AddComponent<FelineGraceBonus>();
-        bonus.mainclicker = &core;
-        bonus.felineGraceBonusText = &s.Create("BoostTimeLabel", boostPanel);
-        bonus.felineGraceBonusText->AddComponent<Label>();
-        boostPanel->SetActive(false);
-
-        money = &s.Create("MoneyEffect");
-        auto& moneyPlayer = money->AddComponent<AnimationPlayer>();
-        AddClip(moneyPlayer, "MoneyPlusAnim2", 0.5f, "Deactivate");
-        auto& moneyScript = money->AddComponent<MoneyPlusScript>();
-        moneyScript.moneyObj = money;
-        moneyPlayer.Bind("Deactivate", [m = &moneyScript] { m->Deactivate(); });
-        money->SetActive(false);
-
-        GameObject& interstitialObject = s.Create("ADItestinal");
-        interstitial = &interstitialObject.AddComponent<ADItestinal>();
-
-        GameObject& overlay = s.Create("AdOverlay");
-        overlay.AddComponent<LocalAdOverlay>().AttachTo(*ads);
-        overlay.SetActive(false);
-
-        clicker->donatShopPanel = &shopObject;
-        clicker->felineGraceBonusPanel = boostPanel;
-        shop->moneyObj = money;
-        shop->ADManagerObj = &core;
-        shop->mainclicker = &core;
-        shop->adIsNotReadyWindw = notReadyWindow;
-        shop->bonusGetPotPF = potWindow;
-        shop->felineGraceButton = boostButton;
-        shop->felineGraceButtonText = boostCaption;
-        shop->felineGraceBonusPanel = boostPanel;
-        shop->potPFButton = potButton;
-        shop->potPFButtonText = potCaption;
-        shop->unlockAch = &shares[0]->gameObject();
-        shop->unlockCats = &shares[1]->gameObject();
-        shop->unlockUpgr = &shares[2]->gameObject();
-        shop->bonusPotOfPFWindowDescr = &potAmount->gameObject();
-        shop->totalTapText = totalTaps;
-        afk->moneyObj = money;
-        afk->donatShopObj = &shopObject;
-        afk->mainclicker = &core;
-        afk->textBonusAfk = &afkAmount->gameObject();
-        manager->DonatShopObj = &shopObject;
-        manager->bonesAfkObj = afkWindow;
-
-        s.Load();
-        s.Frame(kFrame);
+        scene->Load();
+        scene->Frame(kFrame);
     }
 
     void Run(double seconds, double frame = kFrame) {
@@ -145,7 +99,9 @@ protected:
     bool Interactable(const GameObject* button) const { return button->GetComponent<Button>()->interactable; }
 
     // The game's English texts, for the tests that read composed labels.
-    TranslationTable english{std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
+    TranslationTable english{RuntimeLanguages(), std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/lang", "", "English"};
+    const CatCatalog catalog = LoadCatCatalog(std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/cats.json");
+    ScratchDirectory dataDir;
     std::unique_ptr<LocalAdService> ads;
     std::unique_ptr<Scene> scene;
     Clicker* clicker = nullptr;
@@ -166,25 +122,4 @@ protected:
     Label* afkAmount = nullptr;
     GameObject* boostPanel = nullptr;
     GameObject* money = nullptr;
-
-private:
-    GameObject& OfferButton(const std::string& name, GameObject*& caption) {
-        GameObject& b = scene->Create(name, &shop->gameObject());
-        b.AddComponent<Button>();
-        caption = &scene->Create(name + "Caption", &b);
-        caption->AddComponent<Label>();
-        return b;
-    }
-    // A window closed by its clip, as the pot and ad-not-ready windows are.
-    GameObject& Window(const std::string& name) {
-        GameObject& w = scene->Create(name);
-        auto& player = w.AddComponent<AnimationPlayer>();
-        auto& closer = w.AddComponent<BonusPFClose>();
-        closer.bonusGetPotPF = &w;
-        AddClip(player, "OpenBonusPFPot", 0.2f);
-        AddClip(player, "CloseBonusPFPot", 0.2f, "PotOfPFClose2");
-        player.Bind("PotOfPFClose2", [c = &closer] { c->PotOfPFClose2(); });
-        w.SetActive(false);
-        return w;
-    }
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "platform/Image.h"
@@ -8,6 +8,7 @@
 #include "shell/BackgroundHelper.h"
 #include "shell/FullScreenBlack.h"
 #include "shell/SafeArea.h"
+#include "support/CaseNames.h"
 
 struct BackgroundHelperProbe {
     static float Pos(const BackgroundHelper& b) { return b.pos; }
@@ -16,18 +17,13 @@ struct BackgroundHelperProbe {
 
 namespace {
 
-std::string RowName(size_t index, const std::string& text) {
-    std::string name;
-    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + "_" + std::to_string(index);
-}
-
 struct SafeAreaCase {
     const char* what;
     float screenW, screenH;
     Rect safe;
     Vec2 min, max;  // expected anchors
 };
+void PrintTo(const SafeAreaCase& c, std::ostream* out) { *out << c.what; }
 
 class SafeAreaTest : public ::testing::TestWithParam<SafeAreaCase> {};
 
@@ -59,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         SafeAreaCase{"rounded corners, landscape", 2340, 1080, {90, 0, 2160, 1080}, {0.0384615f, 0}, {0.961538f, 1}},
         SafeAreaCase{"zero screen keeps the anchors", 0, 0, {0, 0, 0, 0}, {0.1f, 0.2f}, {0.9f, 0.8f}},
         SafeAreaCase{"empty safe area keeps the anchors", 1080, 2340, {0, 90, 0, 0}, {0.1f, 0.2f}, {0.9f, 0.8f}}),
-    [](const auto& info) { return RowName(info.index, info.param.what); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(FullScreenBlackTest, ReachesHalfAParentAboveItsTopAndKeepsItsLowerAnchor) {
     Scene scene{Services{}};

@@ -1,7 +1,10 @@
 #pragma once
-// A small hand-made cat window for the shop's unit tests: sixteen cats, the window's labels,
-// images and bonus buttons, the bonus and picture windows, the fourteen popups and the row
-// buttons, with a phrase table of short texts so composed labels are easy to read.
+// The cat shop of the real screen for the shop's unit tests: the cat window with its labels,
+// images and bonus buttons, the bonus window, the fourteen popups, the shop list's rows and
+// the picture window, as the cat-shop and showcase pieces author and wire them (with the
+// pieces they need: the economy core, the menu and the save). Sixteen cats with round numbers
+// and short picture names, and a phrase table of short texts, so composed labels are easy
+// to read.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,17 +15,19 @@
 #include <string>
 
 #include "core/Cat1.h"
+#include "core/CatCatalog.h"
 #include "core/Clicker.h"
+#include "localization/Languages.h"
+#include "persistence/SaveTestSupport.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TranslationTable.h"
+#include "scene/GameScreen.h"
 #include "shop/NotEnoughMoneyToBuy.h"
 #include "shop/ShopPanel.h"
-#include "support/Clips.h"
-#include "support/Roster.h"
 
 namespace shoptest {
 
@@ -56,7 +61,10 @@ inline const char* kPhrases = R"({
 
 struct ShopFixture : ::testing::Test {
     std::string langDir = WriteLang(::testing::UnitTest::GetInstance()->current_test_info()->name(), kPhrases);
-    TranslationTable table{langDir, "", "English"};
+    TranslationTable table{RuntimeLanguages(), langDir, "", "English"};
+    ScratchDirectory dataDir;
+    const CatCatalog catalog = LoadCatCatalog(std::string(PURRFLUX_SOURCE_CONTENT_DIR) + "/cats.json");
+    ScreenPieces pieces;
     std::unique_ptr<Scene> scene;
 
     std::array<Cat1*, 16> cats{};
@@ -80,128 +88,79 @@ struct ShopFixture : ::testing::Test {
     std::array<GameObject*, 7> bought{}, notEnough{};
 
     void SetUp() override {
-        Clicker::glbScore = 0.0;
-        ShopPanel::numberCat = 0;
-        ShopPanel::numberBonus = 0;
         Services services;
         services.translations = &table;
-        scene = std::make_unique<Scene>(services);
+        services.dataDirectory = dataDir.path();
+        pieces = BuildScreenPieces(services, ScreenMetrics{}, catalog, {"cat shop", "showcase"});
+        scene = std::move(pieces.scene);
         Build();
         scene->Load();
-        scene->Frame(kFrame);  // starts run; the popups hide themselves
+        catWindow->SetActive(true);  // as a row press opens it
+        scene->Frame(kFrame);        // starts run; the popups hide themselves
     }
-    void TearDown() override { std::filesystem::remove_all(langDir); }
-
-    template <class T>
-    T& With(const std::string& objectName, GameObject* parent = nullptr) {
-        return scene->Create(objectName, parent).AddComponent<T>();
+    void TearDown() override {
+        scene.reset();
+        std::filesystem::remove_all(langDir);
     }
 
+    // The test's cats, and the window's parts as the cat window holds them.
     void Build() {
-        cats = TestRoster(*scene, [](int, Cat1& cat) {
-                   cat.dpsCat = 10.0;
-                   cat.costCat = 20.0;
-                   cat.costMultipler = 2.0;
-                   cat.thirdBonusNeed = 50;
-                   cat.fourBonusNeed = 100;
-                   cat.firstBonusCost = 100.0;
-                   cat.secondBonusCost = 1000.0;
-                   cat.thirdBonusCost = 10000.0;
-                   cat.fourBonusCost = 100000.0;
-                   cat.sprite = "cat_window.svg";
-                   for (int k = 0; k < 4; ++k) {
-                       const std::string n = std::to_string(k + 1);
-                       cat.*kBuyable[k] = "buyable" + n;
-                       cat.*kLocked[k] = "locked" + n;
-                       cat.*kBought[k] = "bought" + n;
-                   }
-                   cat.bonusNonButt1 = "window1";
-                   cat.bonusNonButt2 = "window2";
-                   cat.bonusNonButt3 = "window3";
-               }).cats;
-        for (int i = 0; i < 16; ++i) {
-            rows[i] = &With<Button>("Row" + std::to_string(i));
-            rows[i]->interactable = i == 0;
-        }
-
-        catWindow = &scene->Create("CatWindow");
-        shop = &catWindow->AddComponent<ShopPanel>();
-        catPlayer = &catWindow->AddComponent<AnimationPlayer>();
-        AddClip(*catPlayer, "OpenShop", 0.1f);
-        AddClip(*catPlayer, "CloseShop", 0.25f, "SetActiveMenuFalse");
-        AddClip(*catPlayer, "CloseBonusShop", 0.2f, "HideBonusWindow");
-        catPlayer->Bind("SetActiveMenuFalse", [this] { shop->SetActiveMenuFalse(); });
-        catPlayer->Bind("HideBonusWindow", [this] { bonusWindow->SetActive(false); });
-        name = &With<Label>("CatName", catWindow);
-        level = &With<Label>("CatLevel", catWindow);
-        output = &With<Label>("CatOutput", catWindow);
-        price = &With<Label>("CatPrice", catWindow);
-        picture = &With<Image>("CatPicture", catWindow);
-        flash = &With<AnimationPlayer>("CatFlash", catWindow);
-        AddClip(*flash, "ShopFlashAnim", 0.5f);
-        for (int k = 0; k < 4; ++k) {
-            GameObject& b = scene->Create(std::to_string(k + 1), catWindow);
-            bonusImages[k] = &b.AddComponent<Image>();
-            bonusButtons[k] = &b.AddComponent<Button>();
-        }
-
-        bonusWindow = &scene->Create("BonusWindow", catWindow);
-        bonusPlayer = &bonusWindow->AddComponent<AnimationPlayer>();
-        AddClip(*bonusPlayer, "OpenBonusPan", 0.1f);
-        AddClip(*bonusPlayer, "CloseBonusShop", 0.2f, "HideBonusWindow");
-        bonusPlayer->Bind("HideBonusWindow", [this] { bonusWindow->SetActive(false); });
-        bonusTitle = &With<Label>("BonusTitle", bonusWindow);
-        bonusDescription = &With<Label>("BonusDescription", bonusWindow);
-        bonusPrice = &With<Label>("BonusPrice", bonusWindow);
-        bonusImage = &With<Image>("BonusImage", bonusWindow);
-        buyBonus = &With<Button>("BuyBonusButton", bonusWindow);
-        bonusFlash = &With<AnimationPlayer>("BonusFlash", bonusWindow);
-        AddClip(*bonusFlash, "ShopFlashAnim", 0.5f);
-        bonusWindow->SetActive(false);
-
-        pictureWindow = &scene->Create("PictureWindow");
-        picturePlayer = &pictureWindow->AddComponent<AnimationPlayer>();
-        AddClip(*picturePlayer, "BonusPicFlashParent", 0.25f);
-        pictureWindow->SetActive(false);
-
-        GameObject& anchor = scene->Create("Popups");
-        for (int k = 0; k < 7; ++k) {
-            for (auto* list : {&bought, &notEnough}) {
-                GameObject& p =
-                    scene->Create((list == &bought ? "Bought" : "NotEnough") + std::to_string(k + 1), &anchor);
-                p.AddComponent<Label>();
-                p.AddComponent<NotEnoughMoneyToBuy>();
-                (*list)[k] = &p;
+        cats = pieces.build->economy.catRecords;
+        for (Cat1* cat : cats) {
+            cat->dpsCat = 10.0;
+            cat->costCat = 20.0;
+            cat->costMultipler = 2.0;
+            cat->thirdBonusNeed = 50;
+            cat->fourBonusNeed = 100;
+            cat->firstBonusCost = 100.0;
+            cat->secondBonusCost = 1000.0;
+            cat->thirdBonusCost = 10000.0;
+            cat->fourBonusCost = 100000.0;
+            cat->sprite = "cat_window.svg";
+            for (int k = 0; k < 4; ++k) {
+                const std::string n = std::to_string(k + 1);
+                cat->*kBuyable[k] = "buyable" + n;
+                cat->*kLocked[k] = "locked" + n;
+                cat->*kBought[k] = "bought" + n;
             }
+            cat->bonusNonButt1 = "window1";
+            cat->bonusNonButt2 = "window2";
+            cat->bonusNonButt3 = "window3";
+        }
+        rows = pieces.build->catShop.rowButtons;
+        // The balance moves only by the purchases under test: the economy core, which pays the
+        // cats' income into it, stays switched off.
+        pieces.build->economy.clicker->enabled = false;
+
+        catWindow = pieces.build->catShop.catWindow;
+        shop = pieces.build->catShop.shopPanel;
+        catPlayer = catWindow->GetComponent<AnimationPlayer>();
+        name = shop->textName->GetComponent<Label>();
+        level = shop->textLvl->GetComponent<Label>();
+        output = shop->textDps->GetComponent<Label>();
+        price = shop->textCost->GetComponent<Label>();
+        picture = shop->imgWindow->GetComponent<Image>();
+        flash = shop->flashPanel->GetComponent<AnimationPlayer>();
+        const std::array<GameObject*, 4> bonusObjects{shop->bonusButtonOne, shop->bonusButtonTwo,
+                                                      shop->bonusButtonThree, shop->bonusButtonFour};
+        for (int k = 0; k < 4; ++k) {
+            bonusImages[k] = bonusObjects[k]->GetComponent<Image>();
+            bonusButtons[k] = bonusObjects[k]->GetComponent<Button>();
         }
 
-        shop->ShopPanelObj = catWindow;
-        shop->allButtonsShop = rows;
-        shop->allCats = cats;
-        shop->imgWindow = &picture->gameObject();
-        shop->textName = &name->gameObject();
-        shop->textLvl = &level->gameObject();
-        shop->textDps = &output->gameObject();
-        shop->textCost = &price->gameObject();
-        shop->flashPanel = &flash->gameObject();
-        shop->spriteQuest = "question.svg";
-        shop->boughtPref = bought;
-        shop->notEngMonPref = notEnough;
-        shop->bonusButtonOne = &bonusButtons[0]->gameObject();
-        shop->bonusButtonTwo = &bonusButtons[1]->gameObject();
-        shop->bonusButtonThree = &bonusButtons[2]->gameObject();
-        shop->bonusButtonFour = &bonusButtons[3]->gameObject();
-        shop->newPanel = bonusWindow;
-        shop->newPanelAnim = bonusPlayer;
-        shop->imgWindowBonus = &bonusImage->gameObject();
-        shop->textNameBonus = &bonusTitle->gameObject();
-        shop->textDescriptionBonus = &bonusDescription->gameObject();
-        shop->textCostBonus = &bonusPrice->gameObject();
-        shop->buttonBuyBonus = &buyBonus->gameObject();
-        shop->flashPanelBonus = &bonusFlash->gameObject();
-        shop->BonusPicture = pictureWindow;
-        shop->BonusPictureAnim = picturePlayer;
-        shop->spriteQuestNonButt = "secret_question.svg";
+        bonusWindow = shop->newPanel;
+        bonusPlayer = shop->newPanelAnim;
+        bonusTitle = shop->textNameBonus->GetComponent<Label>();
+        bonusDescription = shop->textDescriptionBonus->GetComponent<Label>();
+        bonusPrice = shop->textCostBonus->GetComponent<Label>();
+        bonusImage = shop->imgWindowBonus->GetComponent<Image>();
+        buyBonus = shop->buttonBuyBonus->GetComponent<Button>();
+        bonusFlash = shop->flashPanelBonus->GetComponent<AnimationPlayer>();
+
+        pictureWindow = shop->BonusPicture;
+        picturePlayer = shop->BonusPictureAnim;
+        bought = shop->boughtPref;
+        notEnough = shop->notEngMonPref;
     }
 
     // Chooses a cat as a list row press does, and fills the window.

@@ -2,6 +2,7 @@
 // The real game screen, headless, played through the pointer the way a person would:
 // presses go through hit testing, so a covered or disabled button is a test failure.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/CatCatalog.h"
+#include "localization/Languages.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/TranslationTable.h"
@@ -31,12 +33,12 @@ protected:
 
     void SetUp() override {
         dataDir_ = std::filesystem::temp_directory_path() /
-                   ("purrflux_screen_" +
+                   ("purrflux_screen_" + std::to_string(::getpid()) + "_" +
                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
-        table_ = std::make_unique<TranslationTable>(content_ + "/lang", "", "Unknown");
+        table_ = std::make_unique<TranslationTable>(RuntimeLanguages(), content_ + "/lang", "", "Unknown");
         cats_ = LoadCatCatalog(content_ + "/cats.json");
         Build();
     }

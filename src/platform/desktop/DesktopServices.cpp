@@ -13,8 +13,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "localization/Languages.h"
-
 namespace fs = std::filesystem;
 
 LocalDateTime SystemClock::Now() const {
@@ -43,14 +41,15 @@ int SeededRandom::RangeInt(int lo, int hiExclusive) {
     return std::uniform_int_distribution<int>(lo, hiExclusive - 1)(engine_);
 }
 
-std::string LanguageFromLocale(const std::string& locale) {
+std::string LanguageFromLocale(const std::string& locale, const LanguageList& languages) {
     std::string code;
     for (char c : locale) {
         if (c == '_' || c == '.' || c == '@' || c == '-') break;
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    const LanguageInfo* language = FindLanguageByDeviceCode(code);
-    return language ? std::string(language->name) : "Unknown";
+    for (const LanguageEntry& language : languages)
+        if (language.deviceCode == code) return language.name;
+    return "Unknown";
 }
 
 namespace {
@@ -61,9 +60,10 @@ std::string LocaleFromEnvironment() {
 }
 }  // namespace
 
-DesktopDevice::DesktopDevice(std::function<bool(const std::string&)> openUrl,
+DesktopDevice::DesktopDevice(const LanguageList& languages, std::function<bool(const std::string&)> openUrl,
                              const std::optional<std::string>& language)
-    : openUrl_(std::move(openUrl)), language_(language ? *language : LanguageFromLocale(LocaleFromEnvironment())) {}
+    : openUrl_(std::move(openUrl)),
+      language_(language ? *language : LanguageFromLocale(LocaleFromEnvironment(), languages)) {}
 
 bool DesktopDevice::OpenUrl(const std::string& url) { return openUrl_ && openUrl_(url); }
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "platform/LanguageList.h"
 #include "platform/Services.h"
 
 // The local wall clock of the machine.
@@ -38,15 +39,17 @@ private:
 };
 
 // The device language from the locale environment (LC_ALL, then LC_MESSAGES, then LANG):
-// "de_DE.UTF-8" is "German". A locale of none of the ten languages is "Unknown".
-std::string LanguageFromLocale(const std::string& locale);
+// with the game's languages, "de_DE.UTF-8" is "German". A locale of none of `languages`
+// is "Unknown".
+std::string LanguageFromLocale(const std::string& locale, const LanguageList& languages);
 
 class DesktopDevice : public DeviceInfo {
 public:
-    // `openUrl` hands a URL to the system (the SDL backend); the locale is read once here,
-    // unless `language` (a language name of the command line) stands in for it.
-    explicit DesktopDevice(std::function<bool(const std::string&)> openUrl,
-                           const std::optional<std::string>& language = std::nullopt);
+    // `openUrl` hands a URL to the system (the SDL backend); the locale is read once here and
+    // told as one of `languages`, unless `language` (a language name of the command line)
+    // stands in for it.
+    DesktopDevice(const LanguageList& languages, std::function<bool(const std::string&)> openUrl,
+                  const std::optional<std::string>& language = std::nullopt);
     std::string Language() const override { return language_; }
     bool OpenUrl(const std::string& url) override;
 

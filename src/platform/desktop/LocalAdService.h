@@ -6,14 +6,6 @@
 
 #include "platform/AdService.h"
 
-// Where the stand-in shows its "video": the game screen's overlay (LocalAdOverlay).
-class LocalAdScreen {
-public:
-    virtual ~LocalAdScreen() = default;
-    virtual void ShowVideo(const std::string& placementId) = 0;
-    virtual void HideVideo() = 0;
-};
-
 // The advertising service of the desktop game. No ad network is reachable from here, so
 // it stands in for one with two local placements, "rewardedVideo" and "video":
 //   ready  both become ready a moment after initialisation and again a moment after each
@@ -24,7 +16,7 @@ public:
 //   skip   ready as above, and every show is skipped a moment after it starts.
 // Reports are queued and delivered by DeliverPending, so listeners hear them inside a
 // frame; a listener removed before then, or a screen detached, hears nothing.
-class LocalAdService : public AdService {
+class LocalAdService : public OverlayAdService {
 public:
     enum class Mode { Ready, None, Fail, Skip };
     struct NamedMode {
@@ -55,18 +47,16 @@ public:
     void Show(const std::string& placementId) override;
     void DeliverPending(double seconds) override;
 
-    // The screen that shows the videos; a detached screen ends the show under way without
-    // a report and drops every report not yet delivered (they belonged to that screen).
-    void AttachScreen(LocalAdScreen* screen);
-    void DetachScreen(LocalAdScreen* screen);
-    // The overlay's skip control.
-    void Skip();
+    // The screen that shows the videos is the game screen's overlay.
+    void AttachScreen(LocalAdScreen* screen) override;
+    void DetachScreen(LocalAdScreen* screen) override;
+    void Skip() override;
 
     Mode mode() const { return mode_; }
     bool initialized() const { return initialized_; }
     bool showing() const { return showing_; }
     const std::string& showingPlacement() const { return showingId_; }
-    double secondsLeft() const { return showing_ ? showLeft_ : 0.0; }
+    double secondsLeft() const override { return showing_ ? showLeft_ : 0.0; }
 
 private:
     struct Placement {

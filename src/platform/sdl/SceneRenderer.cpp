@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -14,12 +15,11 @@
 #include "platform/Scene.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/Tiling.h"
 
 namespace {
 // The bars around the letterboxed screen: a dark warm brown, so they read as a frame.
 constexpr Uint8 kBarR = 0x2b, kBarG = 0x1c, kBarB = 0x14;
-// A texture-coordinate rectangle wrapping many times is drawn as at most this many pieces.
-constexpr int kMaxPieces = 32;
 // Fading groups inside fading groups: deeper ones fade child by child.
 constexpr int kMaxLayerDepth = 4;
 
@@ -54,30 +54,15 @@ SDL_Rect Intersect(const Rect& a, const Rect& b) {
     if (x1 <= x0 || y1 <= y0) r.w = r.h = 0;
     return r;
 }
-
-// Splits [start, start + length) of a wrapping coordinate at whole numbers: each piece is
-// (source from, source to) inside [0, 1] and (destination from, to) as fractions of the span.
-struct Piece {
-    float src0, src1, dst0, dst1;
-};
-int Split(float start, float length, Piece* out) {
-    int n = 0;
-    float at = start;
-    const float end = start + length;
-    while (at < end - 1e-6f && n < kMaxPieces) {
-        const float tile = std::floor(at);
-        const float stop = std::min(end, tile + 1.0f);
-        out[n++] = {at - tile, stop - tile, (at - start) / length, (stop - start) / length};
-        at = stop;
-    }
-    return n;
-}
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const FontSet& fonts)
     : renderer_(renderer),
       pictures_(std::make_unique<PictureCache>(renderer)),
-      texts_(std::make_unique<TextCache>(renderer, fonts)) {}
+      texts_(std::make_unique<TextCache>(renderer, fonts)) {
+    // Room for the most pieces a picture can take, so no frame's drawing allocates.
+    pieces_.reserve(static_cast<size_t>(kMaxTileSplits) * kMaxTileSplits);
+}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& layer : layers_) {
@@ -289,126 +274,108 @@ void SceneRenderer::EndLayer(float alpha) {
     NoteDrawn(ToRect(r), box_.Output());
 }
 
+namespace {
+// The colour an image is drawn in (its button's tint and the group's alpha included), or
+// nothing when none of it would show: then no texture is made for it.
+std::optional<Color> VisibleTint(const Image& image, const Button* button, const Rect& dest, float alpha,
+                                 const Rect& clip) {
+    if (dest.w < 0.5f || dest.h < 0.5f) return std::nullopt;
+    Color tint = image.color;
+    if (button) tint = Multiply(tint, button->CurrentTint());
+    tint.a *= alpha;
+    if (tint.a <= 0.0f) return std::nullopt;
+    const Rect& uv = image.uvRect;
+    if (uv.w <= 0.0f || uv.h <= 0.0f) return std::nullopt;
+    // A repeating picture reaches the clip's edges along the axes it repeats on.
+    const SDL_Rect visible = Intersect({image.repeatX ? clip.x : dest.x, image.repeatY ? clip.y : dest.y,
+                                        image.repeatX ? clip.w : dest.w, image.repeatY ? clip.h : dest.h},
+                                       clip);
+    if (visible.w <= 0 || visible.h <= 0) return std::nullopt;
+    return tint;
+}
+
+// `dest` shrunk to the picture's own shape, centred, when its native size is known.
+Rect KeepAspect(const Rect& dest, const std::optional<Vec2>& native) {
+    if (!(native && native->x > 0 && native->y > 0)) return dest;
+    const float k = std::min(dest.w / native->x, dest.h / native->y);
+    const float w = native->x * k, h = native->y * k;
+    return {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
+}
+
+// The texture of an image's picture (`path`) or shape, for drawing it onto `dest`; `flat`
+// tells whether it is a plain rectangle of one colour.
+const PictureCache::Texture* ImageTexture(PictureCache& pictures, float outputScale, const Image& image,
+                                          const std::string* path, const ResolvedLayout& layout, const Rect& dest,
+                                          bool& flat) {
+    // Rasterised at the size it has without the visual scale, so a clip that scales a
+    // window open reuses one texture instead of making one per frame. The whole picture's
+    // pixel size: the drawn part is uv.w by uv.h of it.
+    const float sx = std::fabs(layout.scale.x), sy = std::fabs(layout.scale.y);
+    if (sx < 1e-3f || sy < 1e-3f) return nullptr;
+    int texW = static_cast<int>(std::lround(dest.w / sx / image.uvRect.w));
+    int texH = static_cast<int>(std::lround(dest.h / sy / image.uvRect.h));
+    // A plain rectangle of one colour looks the same stretched from a few pixels: shades and
+    // fills the size of a screen take no screen-sized texture.
+    const Shape& shape = image.shape;
+    flat = !path && shape.kind == Shape::Kind::RoundedRect && shape.cornerRadius <= 0.0f &&
+           shape.gradientTop.a <= 0.0f && (shape.stroke.a <= 0.0f || shape.strokeWidth <= 0.0f);
+    if (flat) texW = texH = 4;
+    return path ? pictures.Picture(*path, texW, texH) : pictures.ShapeTexture(shape, texW, texH, outputScale);
+}
+
+// Copies the pieces of `texture` onto the output, tinted and mirrored.
+void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const Color& tint, bool flipX, bool flipY,
+          const std::vector<TilePiece>& pieces) {
+    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    const SDL_RendererFlip flip =
+        static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    for (const TilePiece& piece : pieces) {
+        const Rect& d = piece.destination;
+        const SDL_FRect to{d.x, d.y, d.w, d.h};
+        const SDL_Rect from{piece.source.x, piece.source.y, piece.source.w, piece.source.h};
+        SDL_RenderCopyExF(renderer, texture, piece.wholeTexture ? nullptr : &from, &to, 0.0, nullptr, flip);
+    }
+}
+}  // namespace
+
+const SceneRenderer::PictureMemo& SceneRenderer::Memo(const Scene& scene, const Image& image) {
+    PictureMemo& memo = memos_[&image];
+    if (memo.path.empty() || memo.picture != image.picture) {
+        memo.picture = image.picture;
+        memo.path = PicturePath(scene.services().contentDirectory, image.picture);
+        memo.native = SvgNativeSize(memo.path);
+    }
+    return memo;
+}
+
 void SceneRenderer::DrawImage(const Scene& scene, const Node& node, const ResolvedLayout& layout, float alpha,
                               const Rect& clip) {
     const Image& image = *node.image;
     bool flipX, flipY;
     Rect dest = box_.ToOutputRect(Normalised(layout.Screen(), flipX, flipY));
-    if (dest.w < 0.5f || dest.h < 0.5f) return;
-
-    Color tint = image.color;
-    if (node.button) tint = Multiply(tint, node.button->CurrentTint());
-    tint.a *= alpha;
-    if (tint.a <= 0.0f) return;
-
-    Rect uv = image.uvRect;
-    if (uv.w <= 0.0f || uv.h <= 0.0f) return;
-    // Nothing of it would show: no texture is made for it.
-    const SDL_Rect visible = Intersect({image.repeatX ? clip.x : dest.x, image.repeatY ? clip.y : dest.y,
-                                        image.repeatX ? clip.w : dest.w, image.repeatY ? clip.h : dest.h},
-                                       clip);
-    if (visible.w <= 0 || visible.h <= 0) return;
-
-    const std::string* path = nullptr;
-    if (!image.picture.empty()) {
-        PictureMemo& memo = memos_[&image];
-        if (memo.path.empty() || memo.picture != image.picture) {
-            memo.picture = image.picture;
-            memo.path = PicturePath(scene.services().contentDirectory, image.picture);
-            memo.native = SvgNativeSize(memo.path);
-        }
-        path = &memo.path;
-        if (image.preserveAspect) {
-            if (const auto& native = memo.native; native && native->x > 0 && native->y > 0) {
-                const float k = std::min(dest.w / native->x, dest.h / native->y);
-                const float w = native->x * k, h = native->y * k;
-                dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
-            }
-        }
-    }
-    // Rasterised at the size it has without the visual scale, so a clip that scales a
-    // window open reuses one texture instead of making one per frame. The whole picture's
-    // pixel size: the drawn part is uv.w by uv.h of it.
-    const float sx = std::fabs(layout.scale.x), sy = std::fabs(layout.scale.y);
-    if (sx < 1e-3f || sy < 1e-3f) return;
-    int texW = static_cast<int>(std::lround(dest.w / sx / uv.w));
-    int texH = static_cast<int>(std::lround(dest.h / sy / uv.h));
-    // A plain rectangle of one colour looks the same stretched from a few pixels: shades and
-    // fills the size of a screen take no screen-sized texture.
-    const Shape& shape = image.shape;
-    const bool flat = !path && shape.kind == Shape::Kind::RoundedRect && shape.cornerRadius <= 0.0f &&
-                      shape.gradientTop.a <= 0.0f && (shape.stroke.a <= 0.0f || shape.strokeWidth <= 0.0f);
-    if (flat) texW = texH = 4;
+    const std::optional<Color> tint = VisibleTint(image, node.button, dest, alpha, clip);
+    if (!tint) return;
+    const PictureMemo* memo = image.picture.empty() ? nullptr : &Memo(scene, image);
+    if (memo && image.preserveAspect) dest = KeepAspect(dest, memo->native);
+    bool flat = false;
     const PictureCache::Texture* tex =
-        path ? pictures_->Picture(*path, texW, texH) : pictures_->ShapeTexture(image.shape, texW, texH, box_.scale);
+        ImageTexture(*pictures_, box_.scale, image, memo ? &memo->path : nullptr, layout, dest, flat);
     if (!tex) return;
 
-    // A repeating picture reaches out to the clip's edges, its tiling unchanged; one colour
-    // simply stretches there.
-    if (flat && (image.repeatX || image.repeatY)) {
-        const float x0 = image.repeatX ? std::min(dest.x, clip.x) : dest.x;
-        const float y0 = image.repeatY ? std::min(dest.y, clip.y) : dest.y;
-        const float x1 = image.repeatX ? std::max(dest.x + dest.w, clip.x + clip.w) : dest.x + dest.w;
-        const float y1 = image.repeatY ? std::max(dest.y + dest.h, clip.y + clip.h) : dest.y + dest.h;
-        dest = {x0, y0, x1 - x0, y1 - y0};
-        uv = {0, 0, 1, 1};
-    } else if (image.repeatX) {
-        const float perPixel = uv.w / dest.w;
-        const float left = std::min(dest.x, clip.x), right = std::max(dest.x + dest.w, clip.x + clip.w);
-        const float spare = (dest.x - left) * perPixel;
-        uv.x = flipX ? uv.x - (right - dest.x - dest.w) * perPixel : uv.x - spare;
-        uv.w = (right - left) * perPixel;
-        dest.x = left;
-        dest.w = right - left;
-    }
-    if (image.repeatY) {
-        const float perPixel = uv.h / dest.h;
-        const float top = std::min(dest.y, clip.y), bottom = std::max(dest.y + dest.h, clip.y + clip.h);
-        uv.y = flipY ? uv.y - (dest.y - top) * perPixel : uv.y - (bottom - dest.y - dest.h) * perPixel;
-        uv.h = (bottom - top) * perPixel;
-        dest.y = top;
-        dest.h = bottom - top;
-    }
-    NoteDrawn(dest, clip);
-
-    SDL_SetTextureColorMod(tex->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(tex->texture, Channel(tint.a));
-    const SDL_RendererFlip flip =
-        static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
-    if (uv == Rect{0, 0, 1, 1}) {
-        const SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
-        SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &d, 0.0, nullptr, flip);
-        return;
-    }
-    Piece xs[kMaxPieces], ys[kMaxPieces];
-    const int nx = Split(uv.x, uv.w, xs);
-    const int ny = Split(uv.y, uv.h, ys);
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            // Texture rows run top-down; texture coordinates and layout run bottom-up.
-            SDL_Rect src;
-            src.x = static_cast<int>(std::lround(xs[i].src0 * tex->width));
-            src.w = static_cast<int>(std::lround(xs[i].src1 * tex->width)) - src.x;
-            src.y = static_cast<int>(std::lround((1.0f - ys[j].src1) * tex->height));
-            src.h = static_cast<int>(std::lround((1.0f - ys[j].src0) * tex->height)) - src.y;
-            // A sliver of a tile still takes one texel, so no gap opens at an edge.
-            if (src.w <= 0) src = {std::min(src.x, tex->width - 1), src.y, 1, src.h};
-            if (src.h <= 0) src = {src.x, std::min(src.y, tex->height - 1), src.w, 1};
-            if (src.w <= 0 || src.h <= 0) continue;
-            float dx0 = xs[i].dst0, dx1 = xs[i].dst1, dy0 = ys[j].dst0, dy1 = ys[j].dst1;
-            if (flipX) {
-                dx0 = 1.0f - xs[i].dst1;
-                dx1 = 1.0f - xs[i].dst0;
-            }
-            if (flipY) {
-                dy0 = 1.0f - ys[j].dst1;
-                dy1 = 1.0f - ys[j].dst0;
-            }
-            const SDL_FRect d{dest.x + dx0 * dest.w, dest.y + (1.0f - dy1) * dest.h, (dx1 - dx0) * dest.w,
-                              (dy1 - dy0) * dest.h};
-            SDL_RenderCopyExF(renderer_, tex->texture, &src, &d, 0.0, nullptr, flip);
-        }
-    }
+    TileRequest tiling;
+    tiling.destination = dest;
+    tiling.clip = clip;
+    tiling.uv = image.uvRect;
+    tiling.flipX = flipX;
+    tiling.flipY = flipY;
+    tiling.repeatX = image.repeatX;
+    tiling.repeatY = image.repeatY;
+    tiling.stretches = flat;
+    tiling.textureWidth = tex->width;
+    tiling.textureHeight = tex->height;
+    NoteDrawn(PlanTiles(tiling, pieces_), clip);
+    Blit(renderer_, tex->texture, *tint, flipX, flipY, pieces_);
 }
 
 void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, float alpha) {

@@ -9,6 +9,7 @@
 #include "platform/Math.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/Tiling.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -81,7 +82,10 @@ private:
     // GameObject::Layout would.
     void DrawTree(const Scene& scene, std::uint32_t index, float alpha, Clip clip, const ResolvedLayout* parent);
     void DrawOwn(const Scene& scene, const Node& node, float alpha, const Rect& clip, const ResolvedLayout& layout);
+    // Culls, looks up the texture, lays out its tiles (PlanTiles) and copies them.
     void DrawImage(const Scene& scene, const Node& node, const ResolvedLayout& layout, float alpha, const Rect& clip);
+    // What the image's picture file is, looked up again only when it names another.
+    const PictureMemo& Memo(const Scene& scene, const Image& image);
     void DrawLabel(const Label& label, const ResolvedLayout& layout, float alpha);
     // Layers nest; false when the renderer cannot draw into textures.
     bool BeginLayer();
@@ -103,4 +107,5 @@ private:
     std::uint64_t revision_ = 0;
     std::vector<Node> nodes_;
     std::unordered_map<const Image*, PictureMemo> memos_;
+    std::vector<TilePiece> pieces_;  // the picture being drawn, in a kept buffer
 };

@@ -14,7 +14,7 @@ class LocaleChanger;
 // names keep the CJK face whatever the language). A press takes the language button's path:
 // the choice, then the composed texts and the fonts, which read it. The current language's
 // row is marked.
-class LanguageList : public Component {
+class LanguagePicker : public Component {
 public:
     static constexpr int kRows = 10;
 

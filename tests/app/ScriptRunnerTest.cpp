@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,16 +11,9 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "support/CaseNames.h"
 
 namespace {
-
-// Readable test names for table rows: the row's text with everything but letters and digits
-// turned into '_', and its index so names stay unique.
-std::string RowName(size_t index, const std::string& text) {
-    std::string name;
-    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + "_" + std::to_string(index);
-}
 
 class FakeHost : public ScriptHost {
 public:
@@ -108,6 +100,7 @@ struct ClickError {
     const char* script;
     const char* mentions;
 };
+void PrintTo(const ClickError& c, std::ostream* out) { *out << '"' << c.script << "\": " << c.mentions; }
 
 class ScriptClickErrorTest : public ScriptRunnerTest, public ::testing::WithParamInterface<ClickError> {};
 
@@ -124,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickError{"click Plain", "has no button"}, ClickError{"click Off", "not interactable"},
                       ClickError{"print Nobody", "no such object"}, ClickError{"print Plain", "has no label"},
                       ClickError{"screenshot unwritable/x.png", "cannot write"}),
-    [](const auto& info) { return RowName(info.index, info.param.script); });
+    [](const auto& info) { return CaseName(info.param.script); });
 
 TEST_F(ScriptRunnerTest, TapUsesReferenceCoordinatesFromTheBottom) {
     EXPECT_EQ(Run("tap 360 640\ntap 360 100\n"), "");  // the centre, then empty space

@@ -1,4 +1,4 @@
-#include "platform/desktop/LocalAdOverlay.h"
+#include "scene/LocalAdOverlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 LocalAdOverlay::~LocalAdOverlay() { Detach(); }
 
-void LocalAdOverlay::AttachTo(LocalAdService& adService) {
+void LocalAdOverlay::AttachTo(OverlayAdService& adService) {
     Detach();
     service = &adService;
     service->AttachScreen(this);

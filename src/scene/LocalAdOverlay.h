@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/AdService.h"
 #include "platform/Component.h"
-#include "platform/desktop/LocalAdService.h"
 
 class Button;
 class GameObject;
@@ -12,16 +12,16 @@ class Label;
 // countdown and a skip control. Authored hidden; the service shows and hides it.
 class LocalAdOverlay : public Component, public LocalAdScreen {
 public:
-    LocalAdService* service = nullptr;  // set by AttachTo
-    Label* countdown = nullptr;         // "Video ends in 5"
-    Label* kind = nullptr;              // rewarded or not
+    OverlayAdService* service = nullptr;  // set by AttachTo
+    Label* countdown = nullptr;           // "Video ends in 5"
+    Label* kind = nullptr;                // rewarded or not
     Button* skip = nullptr;
     GameObject* progress = nullptr;  // a bar's fill, anchored at its left edge
     float progressWidth = 0.0f;
 
     ~LocalAdOverlay() override;
     // Makes this overlay the service's screen.
-    void AttachTo(LocalAdService& adService);
+    void AttachTo(OverlayAdService& adService);
 
     void Update() override;
     void OnDestroy() override;

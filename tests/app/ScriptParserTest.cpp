@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
+#include <ostream>
 #include <string>
 
 #include "app/ScriptRunner.h"
+#include "support/CaseNames.h"
 
 namespace {
-
-// Readable test names for table rows: the row's text with everything but letters and digits
-// turned into '_', and its index so names stay unique.
-std::string RowName(size_t index, const std::string& text) {
-    std::string name;
-    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + "_" + std::to_string(index);
-}
 
 using Kind = ScriptCommand::Kind;
 
@@ -26,6 +18,7 @@ struct GoodLine {
     std::int64_t frames;
     double seconds;
 };
+void PrintTo(const GoodLine& g, std::ostream* out) { *out << ::testing::PrintToString(std::string(g.text)); }
 
 class ScriptGoodLineTest : public ::testing::TestWithParam<GoodLine> {};
 
@@ -57,12 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"resume\r", Kind::Resume, "", {}, 0, 0}, GoodLine{"quit", Kind::Quit, "", {}, 0, 0},
                       GoodLine{"print BalanceLabel", Kind::Print, "BalanceLabel", {}, 0, 0},
                       GoodLine{"screenshot out/shot 1.png", Kind::Screenshot, "out/shot 1.png", {}, 0, 0}),
-    [](const auto& info) { return RowName(info.index, info.param.text); });
+    [](const auto& info) { return CaseName(info.param.text); });
 
 struct BadLine {
     const char* text;
     const char* mentions;
 };
+void PrintTo(const BadLine& b, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(b.text)) << ": " << b.mentions;
+}
 
 class ScriptBadLineTest : public ::testing::TestWithParam<BadLine> {};
 
@@ -94,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key home", "key back"}, BadLine{"key", "key back"},
                       BadLine{"pause now", "takes no argument"}, BadLine{"quit 0", "takes no argument"},
                       BadLine{"screenshot", "needs a file name"}, BadLine{"screenshot shot.jpg", "must end in .png"}),
-    [](const auto& info) { return RowName(info.index, info.param.text); });
+    [](const auto& info) { return CaseName(info.param.text); });
 
 TEST(ScriptParserTest, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
     const Script s = ParseScript("# setup\n\n   \nclick A\r\n  # indented comment\nwait 1\n", "s.txt");

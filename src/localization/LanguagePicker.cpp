@@ -1,4 +1,4 @@
-#include "localization/LanguageList.h"
+#include "localization/LanguagePicker.h"
 
 #include "localization/KRLangChang.h"
 #include "localization/Languages.h"
@@ -17,7 +17,7 @@ const Color kPlate = Color::Hex(0xFFFFFF);
 const Color kText = Color::Hex(0x5A3A22);
 }  // namespace
 
-void LanguageList::Awake() {
+void LanguagePicker::Awake() {
     const TranslationTable* table = scene().services().translations;
     for (int row = 0; row < kRows; ++row) {
         const LanguageInfo* language = LanguageAtCyclePosition(row + 1);
@@ -29,9 +29,9 @@ void LanguageList::Awake() {
     ShowRows();
 }
 
-void LanguageList::Update() { ShowRows(); }
+void LanguagePicker::Update() { ShowRows(); }
 
-void LanguageList::ShowRows() {
+void LanguagePicker::ShowRows() {
     const TranslationTable* table = scene().services().translations;
     const auto current = table ? table->CurrentLanguage() : std::nullopt;
     for (int row = 0; row < kRows; ++row) {
@@ -47,7 +47,7 @@ void LanguageList::ShowRows() {
     }
 }
 
-void LanguageList::ChooseLanguage(int position) {
+void LanguagePicker::ChooseLanguage(int position) {
     if (!localeChanger) return;
     // The language button's order: the choice first, then the refreshes that read it.
     localeChanger->ChooseLanguageAt(position);

@@ -1,8 +1,6 @@
 // The purrflux program itself, headless: exit statuses and messages a caller relies on.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -12,21 +10,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/CaseNames.h"
 
 extern char** environ;
 
 namespace {
 
-// Readable test names for table rows: the row's text with everything but letters and digits
-// turned into '_', and its index so names stay unique.
-std::string RowName(size_t index, const std::string& text) {
-    std::string name;
-    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name + "_" + std::to_string(index);
-}
 namespace fs = std::filesystem;
 
 struct Outcome {
@@ -115,6 +109,7 @@ struct Refusal {
     const char* mentions;
     bool withoutFonts = false;
 };
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.what; }
 
 class ScriptProgramRefusalTest : public ScriptProgramTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -148,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{
             "missing script", {"--headless", "--script", "/nonexistent/s.txt"}, nullptr, true, 2, "/nonexistent/s.txt"},
         Refusal{"no fonts", {"--headless"}, nullptr, true, 1, "install the Debian package fonts-dejavu-core", true}),
-    [](const auto& info) { return RowName(info.index, info.param.what); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(ScriptProgramTest, BadScriptIsRefusedBeforeTheGameRuns) {
     const fs::path data = dir / "data";

@@ -1,3 +1,5 @@
+// How the commands that reach rows and read the screen (scroll, drag, shown) are parsed;
+// ScriptReachTest plays them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,7 @@
 
 namespace {
 
-TEST(ScriptNewCommandsParseTest, ScrollDragAndShownReadTheirArguments) {
+TEST(ScriptReachParseTest, ScrollDragAndShownReadTheirArguments) {
     const Script s = ParseScript("scroll Achievement List 0.25\ndrag 10 20 30.5 40\ndrag 1 2 3 4 2\nshown A/B\n", "s");
     ASSERT_EQ(s.commands.size(), 4u);
     EXPECT_EQ(s.commands[0].kind, ScriptCommand::Kind::Scroll);
@@ -20,7 +22,7 @@ TEST(ScriptNewCommandsParseTest, ScrollDragAndShownReadTheirArguments) {
     EXPECT_EQ(s.commands[3].argument, "A/B");
 }
 
-TEST(ScriptNewCommandsParseTest, BadArgumentsNameTheLine) {
+TEST(ScriptReachParseTest, BadArgumentsNameTheLine) {
     for (const std::string line : {"scroll ShopList", "scroll ShopList 1.5", "scroll ShopList -0.1", "scroll 0.5",
                                    "drag 1 2 3", "drag 1 2 3 4 0", "drag 1 2 3 4 61", "drag a b c d", "shown"}) {
         try {
