@@ -99,15 +99,17 @@ void BuildScreen(Session& s) {
     s.scene->Load();
 }
 
-// Once a frame has ended: the screen built anew when the game asked to start again. The old
-// screen saves nothing more (its game was replaced or set aside).
-void RestartIfAsked(Session& s) {
+// Once a frame of `dt` has ended: the screen built anew when the game asked to start again,
+// and its first frame run, as at a start. The old screen saves nothing more (its game was
+// replaced or set aside).
+void RestartIfAsked(Session& s, double dt) {
     if (!s.restart.asked) return;
     s.restart.asked = false;
     s.secondsOfEarlierScreens += s.scene->time();
     if (s.music) s.music->ForgetScene();
     s.scene.reset();
     BuildScreen(s);
+    s.scene->Frame(dt);
 }
 
 // Frames of a script: fixed steps, drawn to the window (if any) at about 60 per second.
@@ -122,7 +124,7 @@ public:
             return;
         }
         scene.Frame(dt);
-        RestartIfAsked(session_);
+        RestartIfAsked(session_, dt);
         if (session_.music) session_.music->Follow(*session_.scene);
         // A window is drawn at the game's frame rate at most, also while a script runs frames faster.
         if (windowed_ && Clock::now() - lastShown_ >= FrameInterval(session_.scene->targetFrameRate())) Show();
@@ -154,7 +156,7 @@ void PlayInteractively(const std::shared_ptr<Session>& session) {
     calls.frame = [session](double dt) {
         if (StopSignals::Received() || !session->display->PumpEvents(*session->scene)) return false;
         session->scene->Frame(dt);
-        RestartIfAsked(*session);
+        RestartIfAsked(*session, dt);
         Scene& scene = *session->scene;
         if (session->music) session->music->Follow(scene);
         session->display->Draw(scene);

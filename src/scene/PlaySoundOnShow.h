@@ -1,23 +1,25 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/SoundEffects.h"
 
-// Plays a sound effect each time the object is shown. With `silentFirstTime` its first
-// showing makes no sound: the purchase popups are authored shown so that their own start
-// hides them before the player sees them.
+// Plays a sound effect each time the object itself is shown. A window opening with the
+// object still up inside it is no new showing, and neither is the authored one: the
+// purchase popups are authored shown, so that their own start hides them.
 class PlaySoundOnShow : public Component {
 public:
     SoundEffects* effects = nullptr;
     SoundEffect effect = SoundEffect::Purchase;
-    bool silentFirstTime = false;
+    // Up already while something above it is hidden; the screen sets it for an object
+    // authored shown.
+    bool upBefore = false;
 
     void OnEnable() override {
-        const bool first = !shownBefore_;
-        shownBefore_ = true;
-        if (first && silentFirstTime) return;
+        if (upBefore) {
+            upBefore = false;
+            return;
+        }
         if (effects) effects->Play(effect);
     }
-
-private:
-    bool shownBefore_ = false;
+    void OnDisable() override { upBefore = gameObject().activeSelf(); }
 };

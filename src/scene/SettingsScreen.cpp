@@ -203,7 +203,7 @@ void BuildSettingsWindow(ScreenBuild& build, GameSettings& settings) {
     exportButton.onClick.push_back([&settings] { settings.OnClickExport(); });
     importButton.onClick.push_back([&settings] { settings.OnClickImport(); });
 
-    Label& status = Text(scene, "SettingsStatus", card, FromTop(-kStatusTop, {kFull, 72.0f}), "", style::kSmallSize,
+    Label& status = Text(scene, "SettingsStatus", card, FromTop(-kStatusTop, {kFull, 82.0f}), "", style::kSmallSize,
                          style::kTextSoft);
     status.wrap = true;
     settings.statusLine = &status;
