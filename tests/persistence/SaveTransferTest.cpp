@@ -94,8 +94,7 @@ TEST(SaveImportFileTest, WhatLoadingRefusesIsRefusedWithItsReason) {
         {"wrong type", WithMember(good, "glbScore", "\"lots\""), "glbScore: expected a number"},
         {"short date", WithMember(good, "date", "[2026,3,1]"), "date: expected 5 elements"},
     };
-    for (const auto& [name, text] : BadRecords())
-        cases.push_back({name, text, SaveFromJson(text).error});
+    for (const auto& [name, text] : BadRecords()) cases.push_back({name, text, SaveFromJson(text).error});
     for (const Case& c : cases) {
         WriteTextFileAtomically(dir / "import.json", c.text);
         const SaveReadResult read = ReadImportFile(dir / "import.json");

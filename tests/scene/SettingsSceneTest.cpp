@@ -210,7 +210,7 @@ TEST_P(SettingsTransferTest, ExportThenImportRoundTripsEveryMember) {
     const std::string exported = *device_.clipboard;
     EXPECT_EQ(exported, Stored());
     EXPECT_EQ(Read(dataDir_ / "exports" / "purrflux-save-2027-01-02-1000.json"), exported);
-    EXPECT_EQ(LabelText("SettingsStatus"), "Copied and saved as exports/purrflux-save-2027-01-02-1000.json");
+    EXPECT_EQ(LabelText("SettingsStatus"), "Copied and saved as\nexports/purrflux-save-2027-01-02-1000.json");
     const std::string balance = LabelText("BalanceLabel");
 
     Press("SettingsClose");
