@@ -69,19 +69,32 @@ int RealAhievBtuuons::RowNumber() const {
     return n >= 1 && n <= kRows ? n : 0;
 }
 
-bool RealAhievBtuuons::ConditionMet(const AchievementCondition& c) const {
-    if (!mainScript) return false;
+bool AchievementConditionMet(const AchievementCondition& c, const Clicker& clicker, const Cat1* cat) {
     switch (c.kind) {
-        case Kind::Taps: return mainScript->allClicks >= c.amount;
-        case Kind::AllClaimed: return mainScript->getAllAchiev == c.amount;
-        case Kind::Level: return controlCat && controlCat->levelCat >= c.amount;
+        case Kind::Taps: return clicker.allClicks >= c.amount;
+        case Kind::AllClaimed: return clicker.getAllAchiev == c.amount;
+        case Kind::Level: return cat && cat->levelCat >= c.amount;
         case Kind::Bonuses:
             // The fourth bonus does not count.
-            return controlCat && controlCat->firstBonus == Cat1::kFirstBonusBought &&
-                   controlCat->secondBonus == Cat1::kSecondBonusBought &&
-                   controlCat->thirdBonus == Cat1::kThirdBonusBought;
+            return cat && cat->firstBonus == Cat1::kFirstBonusBought && cat->secondBonus == Cat1::kSecondBonusBought &&
+                   cat->thirdBonus == Cat1::kThirdBonusBought;
     }
     return false;
+}
+
+bool RealAhievBtuuons::ConditionMet(const AchievementCondition& c) const {
+    return mainScript && AchievementConditionMet(c, *mainScript, controlCat);
+}
+
+int RealAhievBtuuons::ClaimableCount(const RealAchievHolder& holder, const Clicker& clicker,
+                                     const std::array<Cat1*, 16>& cats) {
+    int count = 0;
+    for (int n = 1; n < kAllClaimedRow; ++n) {
+        const AchievementCondition& c = kConditions[n - 1];
+        const Cat1* cat = c.cat != 0 ? cats[c.cat - 1] : nullptr;
+        if (holder.getAchiev[n - 1] != 1 && AchievementConditionMet(c, clicker, cat)) ++count;
+    }
+    return count;
 }
 
 void RealAhievBtuuons::OnEnableTwo() {

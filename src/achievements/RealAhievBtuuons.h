@@ -26,6 +26,9 @@ struct AchievementCondition {
     const char* descriptionKey;  // phrase key of a cat row's description, else nullptr
 };
 
+// Whether a condition holds now; `cat` is the condition's cat, null when it concerns none.
+bool AchievementConditionMet(const AchievementCondition& condition, const Clicker& clicker, const Cat1* cat);
+
 // One achievement row, on the row's own object, whose name ("1" to "46") is its number.
 // The menu refreshes it from the game state; a press on a claimable row claims it, and the
 // all-achievements button opens the reward picture.
@@ -59,6 +62,12 @@ public:
     Label* allAchiveTextText46 = nullptr;
     Button* allAchiveTextText46Button = nullptr;
     Label* allAchiveTextText46ButtonText = nullptr;
+
+    // Achievements 1 to 45 whose condition holds and that are not claimed: what the panel
+    // offers to claim at its next refresh. (Row 46 opens the reward picture; it claims
+    // nothing.)
+    static int ClaimableCount(const RealAchievHolder& holder, const Clicker& clicker,
+                              const std::array<Cat1*, 16>& cats);
 
     void Awake() override;
     void OnEnableTwo();

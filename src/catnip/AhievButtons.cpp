@@ -110,6 +110,13 @@ void AhievButtons::Update() {
     shownRevision_ = revision;
 }
 
+bool AhievButtons::CanBuyRowNow(int i) {
+    if (i < 0 || i >= kRows) return false;
+    const RowState row = Row(i);
+    const bool unlocked = !row.unlocked || *row.unlocked == 1;
+    return unlocked && *row.bought != 1 && *row.taps <= 0 && Clicker::glbScore > *row.price;
+}
+
 void AhievButtons::OnClickSecondButton() { OnClickRow(0); }
 void AhievButtons::OnClickThirdButton() { OnClickRow(1); }
 void AhievButtons::OnClickFourButton() { OnClickRow(2); }

@@ -89,6 +89,10 @@ public:
     void Update() override;
     void OnEnableTwo();
 
+    // Whether row 2 + i would be bought by a press now: unlocked, not bought, its taps run
+    // down and the balance above its price.
+    bool CanBuyRowNow(int i);
+
     void OnClickSecondButton();
     void OnClickThirdButton();
     void OnClickFourButton();

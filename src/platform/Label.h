@@ -22,6 +22,10 @@ public:
     // not fit breaks onto more lines at this size (0: it only shrinks, as far as it must).
     float minFontSize = 0.0f;
     bool shadow = false;  // soft drop shadow, for text over pictures
+    // With `shadow`: the shadow's colour all round the text, an outline that keeps it clear
+    // of whatever is behind.
+    bool outline = false;
+    // Fades with the text's own alpha.
     Color shadowColor{0, 0, 0, 0.35f};
     std::string phraseKey;  // empty: the text is set by code
 

@@ -23,7 +23,8 @@ namespace {
 constexpr float kVideoWidth = 640.0f;
 constexpr float kVideoHeight = 363.0f;
 constexpr float kProgressWidth = 560.0f;
-const Color kOverlayFill{0.09f, 0.06f, 0.04f, 0.96f};
+// Opaque: nothing of the game reads through the video.
+const Color kOverlayFill{0.09f, 0.06f, 0.04f, 1.0f};
 const Color kSoftWhite{1.0f, 0.95f, 0.88f, 0.8f};
 
 // The video "plays": the picture breathes gently for as long as it is shown.
@@ -46,10 +47,8 @@ void BuildOverlay(ScreenBuild& build) {
     overlay.GetComponent<Image>()->repeatX = overlay.GetComponent<Image>()->repeatY = true;
     auto& stand = overlay.AddComponent<LocalAdOverlay>();
 
-    PhraseLabel(scene, "AdOverlayTitle", &overlay, FromTop(-150.0f, {620.0f, 60.0f}), "AdVideoTitle", 46.0f,
+    PhraseLabel(scene, "AdOverlayTitle", &overlay, FromTop(-170.0f, {620.0f, 60.0f}), "AdVideoTitle", 46.0f,
                 style::kTextOnAccent, true);
-    PhraseLabel(scene, "AdOverlayNote", &overlay, FromTop(-214.0f, {640.0f, 36.0f}), "AdVideoStandIn", 24.0f,
-                kSoftWhite);
 
     GameObject& frame = Panel(scene, "AdVideoFrame", &overlay,
                               LayoutRect::At({0.5f, 0.5f}, {0.0f, 60.0f}, {kVideoWidth + 24.0f, kVideoHeight + 24.0f}),

@@ -2,6 +2,7 @@
 
 #include "platform/AnimationPlayer.h"
 #include "scene/Clips.h"
+#include "scene/ShadeReachesUp.h"
 
 namespace authoring {
 
@@ -88,7 +89,7 @@ LayoutRect Inset(float top, float bottom, float sides) {
     return r;
 }
 
-GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, Color color) {
+GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, GameObject* reachUpTo, Color color) {
     LayoutRect rect;
     rect.minAnchor = {0.0f, 1.0f};
     rect.maxAnchor = {1.0f, 1.0f};
@@ -98,6 +99,7 @@ GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, Col
     shade.GetComponent<Image>()->blocksPointer = true;
     // Beside the canvas too, on screens wider or taller than it.
     shade.drawsBeyondCanvas = true;
+    if (reachUpTo) shade.AddComponent<ShadeReachesUp>().line = reachUpTo;
     return shade;
 }
 
@@ -111,7 +113,7 @@ GameObject& Flash(Scene& scene, const std::string& name, GameObject* parent, flo
 
 WindowCard AddWindowCard(Scene& scene, GameObject& window, const WindowCardLayout& layout) {
     WindowCard out;
-    if (!layout.shadeName.empty()) Shade(scene, layout.shadeName, &window);
+    if (!layout.shadeName.empty()) Shade(scene, layout.shadeName, &window, layout.shadeReachesUpTo);
     GameObject& card =
         Panel(scene, layout.cardName, &window, layout.cardRect, style::kPanel, layout.cardEdge, 36.0f, 5.0f);
     if (layout.cardBlocksPointer) card.GetComponent<Image>()->blocksPointer = true;

@@ -52,8 +52,11 @@ LayoutRect Band(float left, float right, float top, float height);
 LayoutRect Inset(float top, float bottom, float sides);
 
 // A see-through shade that blocks presses behind a window: it covers everything below the
-// top edge of its parent, so the balance above a window stays readable.
-GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, Color color = style::kShade);
+// top edge of its parent, so the balance above a window stays readable. Given `reachUpTo`,
+// it covers everything below that object's top edge too (the menu panels' titles and close
+// controls, when the window stands lower than they do).
+GameObject& Shade(Scene& scene, const std::string& name, GameObject* parent, GameObject* reachUpTo = nullptr,
+                  Color color = style::kShade);
 
 // A light overlay over a picture that flashes ("ShopFlashAnim") when something is bought;
 // hidden (alpha 0) until then.
@@ -64,6 +67,7 @@ GameObject& Flash(Scene& scene, const std::string& name, GameObject* parent, flo
 // window keeps the names its scripts and tests use.
 struct WindowCardLayout {
     std::string shadeName;  // empty: no shade
+    GameObject* shadeReachesUpTo = nullptr;
     std::string cardName;
     LayoutRect cardRect;
     Color cardEdge = style::kPanelEdge;

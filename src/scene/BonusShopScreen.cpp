@@ -14,8 +14,8 @@
 #include "rewards/DonatShop.h"
 #include "rewards/MoneyPlusScript.h"
 #include "scene/Authoring.h"
-#include "scene/CardHugsContent.h"
 #include "scene/Clips.h"
+#include "scene/FitBelow.h"
 #include "scene/OfferButtonLook.h"
 #include "scene/RewardWindow.h"
 #include "scene/ScreenBuild.h"
@@ -134,10 +134,16 @@ void BuildPanelContent(ScreenBuild& build) {
     GameObject& stats =
         Panel(scene, "BonusStats", &content, FromTop(-96.0f - 2.0f * (kOfferHeight + 14.0f), {kContentWidth, 350.0f}),
               style::kCard, style::kCardEdge, 30.0f, 3.0f);
-    // On tall screens the panel's card ends a little below the statistics.
-    auto& hug = body->parent()->AddComponent<CardHugsContent>();
-    hug.content = &stats;
-    hug.margin = 18.0f;
+    // On tall screens the panel reaches the menu bar all the same: its emblem fills the room
+    // below the statistics, softly.
+    GameObject& emblem =
+        Picture(scene, "BonusShopEmblem", body->parent(), FromTop(0.0f, {220.0f, 220.0f}), "menu_bonus.svg");
+    emblem.GetComponent<Image>()->color = Color{1, 1, 1, 0.22f};
+    auto& inRoom = emblem.AddComponent<FitBelow>();
+    inRoom.above = &stats;
+    inRoom.gap = 16.0f;
+    inRoom.centreInRoom = true;
+    inRoom.leastRoom = 100.0f;
     PhraseLabel(scene, "BonusStatsTitle", &stats, FromTop(-14.0f, {600.0f, 40.0f}), "BonusStatsTitle", 28.0f,
                 style::kTextSoft, true);
     Label& taps = BuildStatRow(scene, stats, "TotalTapsLabel", "paw.svg", -64.0f, nullptr);

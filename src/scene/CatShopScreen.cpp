@@ -5,11 +5,14 @@
 #include <string>
 
 #include "core/Cat1.h"
+#include "core/Clicker.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/ScrollView.h"
 #include "scene/Authoring.h"
-#include "scene/CardHugsContent.h"
+#include "scene/BulkBuyCaptions.h"
+#include "scene/BuyButtonLook.h"
 #include "scene/Clips.h"
+#include "scene/FitBelow.h"
 #include "scene/ScreenBuild.h"
 #include "shell/ButtonShop.h"
 #include "shop/BonusShopOpen.h"
@@ -21,6 +24,7 @@
 #include "shop/ShopPanel.h"
 #include "shop/ShopPanelButUpdate.h"
 #include "shop/ShopPanelButtonsActive.h"
+#include "shop/ShopRowPrice.h"
 
 using namespace authoring;
 
@@ -32,10 +36,12 @@ constexpr float kRowGap = 12.0f;
 // its height and how far it stands above this hook, so the hook is that far lower.
 constexpr float kListTop = 91.0f;
 constexpr float kListFitLift = 107.0f;
-constexpr float kArrowRoom = 72.0f;  // below the list, for the scroll-down arrow
-// Popups start just above the buy buttons of the cat window and the bonus window, whatever
-// the window's place on the screen.
-constexpr float kPopupY = 160.0f;
+constexpr float kArrowGap = 6.0f;  // between the list and the scroll-down arrow
+// A price the balance does not pay yet: a soft grey that still reads at 4.5:1 on the row.
+const Color kShortPriceText = Color::Hex(0x7D6F66);
+// Popups rise over the lower part of the picture, in the cat window and in the bonus
+// window alike (both hang from the window's top).
+constexpr float kPopupFromTop = 300.0f;
 
 // Names of objects the clips animate.
 constexpr const char* kBonusWindow = "BonusWindow";
@@ -116,22 +122,36 @@ void BuildShopList(ScreenBuild& build) {
         GameObject& portrait =
             Picture(scene, "Portrait" + name, &ring, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {112.0f, 112.0f}),
                     "portrait_placeholder.svg");
-        // Name and level share the first line; the output has the whole second line, room
-        // for the largest amount at a readable size.
+        // Name and level share the first line; the output and the next level's price have a
+        // whole line each, room for the largest amounts at a readable size.
         Label& catName = Text(scene, "Name" + name, &row,
-                              LayoutRect::At({0.0f, 0.5f}, {166.0f, 30.0f}, {312.0f, 50.0f}, {0.0f, 0.5f}), "???",
+                              LayoutRect::At({0.0f, 0.5f}, {166.0f, 40.0f}, {312.0f, 50.0f}, {0.0f, 0.5f}), "???",
                               34.0f, style::kText, TextAlign::Left, true);
         Label& level = Text(scene, "Level" + name, &row,
-                            LayoutRect::At({1.0f, 0.5f}, {-22.0f, 30.0f}, {160.0f, 40.0f}, {1.0f, 0.5f}), "",
+                            LayoutRect::At({1.0f, 0.5f}, {-22.0f, 40.0f}, {160.0f, 40.0f}, {1.0f, 0.5f}), "",
                             style::kSmallSize + 2.0f, style::kTextSoft, TextAlign::Right);
         Label& output = Text(scene, "Output" + name, &row,
-                             LayoutRect::At({0.0f, 0.5f}, {166.0f, -30.0f}, {478.0f, 50.0f}, {0.0f, 0.5f}), "???",
-                             28.0f, style::kTealText, TextAlign::Left, true);
+                             LayoutRect::At({0.0f, 0.5f}, {166.0f, -8.0f}, {478.0f, 40.0f}, {0.0f, 0.5f}), "???", 28.0f,
+                             style::kTealText, TextAlign::Left, true);
         output.minFontSize = style::kSmallestAmountSize;
+        GameObject& coin =
+            Picture(scene, "PriceCoin" + name, &row,
+                    LayoutRect::At({0.0f, 0.5f}, {166.0f, -48.0f}, {32.0f, 32.0f}, {0.0f, 0.5f}), "coin.svg");
+        Label& price = Text(scene, "Price" + name, &row,
+                            LayoutRect::At({0.0f, 0.5f}, {206.0f, -48.0f}, {438.0f, 38.0f}, {0.0f, 0.5f}), "", 26.0f,
+                            style::kPriceText, TextAlign::Left, true);
+        price.minFontSize = style::kSmallestAmountSize;
 
         auto& rowView = row.AddComponent<ShopButtons>();
         rowView.sprite = "portrait_placeholder.svg";
         rowView.allElementButton = {&portrait, &catName.gameObject(), &level.gameObject(), &output.gameObject()};
+        auto& rowPrice = row.AddComponent<ShopRowPrice>();
+        rowPrice.row = &rowView;
+        rowPrice.rowButton = &button;
+        rowPrice.price = &price;
+        rowPrice.coin = &coin;
+        rowPrice.affordableColor = style::kPriceText;
+        rowPrice.shortColor = kShortPriceText;
         auto& press = row.AddComponent<ButtShop2>();
         button.onClick.push_back([&press] { press.OnClick(); });
 
@@ -141,11 +161,20 @@ void BuildShopList(ScreenBuild& build) {
     }
     unlocker.allButtonsShop = refs.rowButtons;
 
-    GameObject& arrow = Picture(scene, "ShopArrow", card, FromBottom(10.0f, {56.0f, 56.0f}), "arrow_down.svg");
-    // On tall screens the fitted list is shorter than the panel: the card ends below it.
-    auto& hug = card->AddComponent<CardHugsContent>();
-    hug.content = &list;
-    hug.margin = kArrowRoom;
+    // The arrow hangs just below the list, whose height the fitting sets. On tall screens
+    // the fitted list is shorter than the panel, which still reaches the menu bar: the
+    // cats' emblem fills the room below, softly.
+    GameObject& arrow = Picture(scene, "ShopArrow", card, FromTop(0.0f, {56.0f, 56.0f}), "arrow_down.svg");
+    auto& underList = arrow.AddComponent<FitBelow>();
+    underList.above = &list;
+    underList.gap = kArrowGap;
+    GameObject& emblem = Picture(scene, "ShopEmblem", card, FromTop(0.0f, {220.0f, 220.0f}), "menu_cats.svg");
+    emblem.GetComponent<Image>()->color = Color{1, 1, 1, 0.22f};
+    auto& inRoom = emblem.AddComponent<FitBelow>();
+    inRoom.above = &arrow;
+    inRoom.gap = 16.0f;
+    inRoom.centreInRoom = true;
+    inRoom.leastRoom = 100.0f;
     auto& fit = list.AddComponent<ScrollDownSc>();
     fit.scroll = &scroll;
     fit.arrow = &arrow;
@@ -196,6 +225,11 @@ void BuildBonusWindow(ScreenBuild& build, GameObject& catWindow) {
     price.minFontSize = style::kSmallestAmountSize;
     Button& buy = PhraseButton(scene, "BuyBonusButton", &card, FromBottom(25.0f, {380.0f, 96.0f}), "ShopBuyButton");
     buy.onClick.push_back([&shop] { shop.BuyBonus(); });
+    auto& buyLook = buy.gameObject().AddComponent<BuyButtonLook>();
+    buyLook.affordable = [&shop] {
+        return NumberFormat::RoundHalfEven(shop.BonusPrice(ShopPanel::numberBonus)) <= Clicker::glbScore;
+    };
+    buyLook.captions = {buy.gameObject().FindDescendant("BuyBonusButtonCaption")->GetComponent<Label>()};
 
     shop.newPanel = &window;
     shop.newPanelAnim = &player;
@@ -208,6 +242,49 @@ void BuildBonusWindow(ScreenBuild& build, GameObject& catWindow) {
     shop.spriteQuestNonButt = "secret_question.svg";
     window.SetActive(false);
     build.catShop.bonusWindow = &window;
+}
+
+// A teal button with a title over a second line (what the press buys).
+struct TwoLineButton {
+    Button* button;
+    Label* title;
+    Label* detail;
+};
+TwoLineButton BuildTwoLineButton(Scene& scene, const std::string& name, GameObject& card, const LayoutRect& rect) {
+    Button& button = TextButton(scene, name, &card, rect, "", style::kTealButton, style::kTextOnAccent, 30.0f);
+    button.gameObject().GetComponent<Image>()->shape.gradientTop = style::kTealButtonTop;
+    Label& title = *button.gameObject().FindDescendant(name + "Caption")->GetComponent<Label>();
+    title.gameObject().rect = Band(12.0f, 12.0f, 8.0f, 40.0f);
+    Label& detail = Text(scene, name + "Detail", &button.gameObject(), Band(14.0f, 14.0f, 48.0f, 34.0f), "", 26.0f,
+                         style::kTextOnAccent, TextAlign::Center, false);
+    detail.minFontSize = style::kSmallestAmountSize;
+    auto& look = button.gameObject().AddComponent<BuyButtonLook>();
+    look.captions = {&title, &detail};
+    return {&button, &title, &detail};
+}
+
+// x10 and Max, side by side above Buy: ten levels (what they cost on the second line), and as
+// many as the balance pays (how many on the second line).
+void BuildBulkButtons(ScreenBuild& build, GameObject& card, ShopPanel& shop) {
+    Scene& scene = build.scene;
+    const TwoLineButton ten = BuildTwoLineButton(scene, "BuyTenButton", card, FromBottom(150.0f, {370.0f, 92.0f}));
+    ten.button->gameObject().rect.localPosition.x = -127.0f;
+    ten.title->text = "\u00d710";
+    ten.button->onClick.push_back([&shop] { shop.LevelUpTimes(10); });
+    ten.button->gameObject().GetComponent<BuyButtonLook>()->affordable = [&shop] {
+        return shop.CostOfLevels(10) <= Clicker::glbScore;
+    };
+    const TwoLineButton max = BuildTwoLineButton(scene, "BuyMaxButton", card, FromBottom(150.0f, {240.0f, 92.0f}));
+    max.button->gameObject().rect.localPosition.x = 192.0f;
+    max.title->phraseKey = "ShopBuyMax";
+    max.button->onClick.push_back([&shop] { shop.LevelUpTimes(ShopPanel::kMostLevelsAtOnce); });
+    max.button->gameObject().GetComponent<BuyButtonLook>()->affordable = [&shop] {
+        return shop.AffordableLevels(1) == 1;
+    };
+    auto& captions = card.AddComponent<BulkBuyCaptions>();
+    captions.shop = &shop;
+    captions.tenCost = ten.detail;
+    captions.maxCount = max.detail;
 }
 
 void BuildCatWindow(ScreenBuild& build) {
@@ -226,6 +303,7 @@ void BuildCatWindow(ScreenBuild& build) {
     window.AddComponent<NewShopWindow>().thisPanelRT = &window.rect;
     WindowCardLayout layout;
     layout.shadeName = "CatWindowShade";
+    layout.shadeReachesUpTo = build.menu.panelTopLine;
     layout.cardName = "CatCard";
     layout.cardRect = LayoutRect::Fill();
     layout.cardBlocksPointer = true;
@@ -234,10 +312,10 @@ void BuildCatWindow(ScreenBuild& build) {
     layout.closeName = "CatClose";
     layout.closeRect = LayoutRect::At({1.0f, 1.0f}, {-50.0f, -50.0f}, {68.0f, 68.0f});
     layout.frameName = "CatPictureFrame";
-    layout.frameRect = FromTop(-104.0f, {400.0f, 320.0f});
+    layout.frameRect = FromTop(-100.0f, {400.0f, 250.0f});
     layout.frameCorner = 32.0f;
     layout.pictureName = "CatPicture";
-    layout.pictureRect = LayoutRect::At({0.5f, 0.5f}, {0, 0}, {360.0f, 290.0f});
+    layout.pictureRect = LayoutRect::At({0.5f, 0.5f}, {0, 0}, {360.0f, 226.0f});
     layout.picture = "question.svg";
     const WindowCard windowCard = AddWindowCard(scene, window, layout);
     GameObject& card = *windowCard.card;
@@ -246,7 +324,7 @@ void BuildCatWindow(ScreenBuild& build) {
     GameObject& flash = *windowCard.flash;
     windowCard.close->onClick.push_back([&shop] { shop.CloseShopPanel(); });
 
-    GameObject& stats = Panel(scene, "CatStats", &card, FromTop(-440.0f, {600.0f, 150.0f}), style::kCard,
+    GameObject& stats = Panel(scene, "CatStats", &card, FromTop(-362.0f, {600.0f, 150.0f}), style::kCard,
                               style::kCardEdge, 24.0f, 3.0f);
     Label& level = Text(scene, "CatLevel", &stats, FromTop(-10.0f, {560.0f, 40.0f}), "", 30.0f, style::kTextSoft);
     Label& output = Text(scene, "CatOutput", &stats, FromTop(-54.0f, {560.0f, 44.0f}), "", 32.0f, style::kTealText,
@@ -255,13 +333,13 @@ void BuildCatWindow(ScreenBuild& build) {
                         TextAlign::Center, true);
     output.minFontSize = price.minFontSize = style::kSmallestAmountSize;
 
-    PhraseLabel(scene, "CatUpgradesTitle", &card, FromTop(-600.0f, {600.0f, 36.0f}), "ShopUpgrades",
+    PhraseLabel(scene, "CatUpgradesTitle", &card, FromTop(-520.0f, {600.0f, 36.0f}), "ShopUpgrades",
                 style::kSmallSize + 2.0f, style::kTextSoft, true);
     std::array<GameObject*, 4> bonusButtons{};
     std::array<BonusShopOpen*, 4> bonusOpeners{};
     for (int k = 0; k < 4; ++k) {
         const float x = -225.0f + 150.0f * static_cast<float>(k);
-        GameObject& b = Picture(scene, std::to_string(k + 1), &card, FromTop(-640.0f, {120.0f, 120.0f}, x), "");
+        GameObject& b = Picture(scene, std::to_string(k + 1), &card, FromTop(-558.0f, {120.0f, 120.0f}, x), "");
         auto& button = b.AddComponent<Button>();
         button.interactable = false;
         // Locked and bought states have pictures of their own; no extra dimming.
@@ -269,6 +347,18 @@ void BuildCatWindow(ScreenBuild& build) {
         bonusOpeners[k] = &b.AddComponent<BonusShopOpen>();
         BonusShopOpen* opener = bonusOpeners[k];
         button.onClick.push_back([opener] { opener->OnClick(); });
+        // A bonus that can be bought but not paid yet looks faded; a bought one (the fourth
+        // opens its picture) needs no PF.
+        auto& look = b.AddComponent<BuyButtonLook>();
+        look.tintOnly = true;
+        look.affordable = [&shop, k] {
+            const Cat1* cat = shop.controlCat;
+            if (!cat) return true;
+            const int factors[] = {cat->firstBonus, cat->secondBonus, cat->thirdBonus, cat->fourBonus};
+            const int bought[] = {Cat1::kFirstBonusBought, Cat1::kSecondBonusBought, Cat1::kThirdBonusBought,
+                                  Cat1::kFourBonusBought};
+            return factors[k] == bought[k] || NumberFormat::RoundHalfEven(shop.BonusPrice(k + 1)) <= Clicker::glbScore;
+        };
         bonusButtons[k] = &b;
     }
     bonusButtons[3]->GetComponent<Button>()->onClick.push_back([&shop] { shop.ClickFourBonusButton(); });
@@ -277,6 +367,11 @@ void BuildCatWindow(ScreenBuild& build) {
     Picture(scene, "BuyCoin", &buy.gameObject(), LayoutRect::At({0.0f, 0.5f}, {58.0f, 0.0f}, {54.0f, 54.0f}),
             "coin.svg");
     buy.onClick.push_back([&shop] { shop.LevelUp(); });
+    const auto oneLevelPaid = [&shop] { return shop.AffordableLevels(1) == 1; };
+    auto& buyLook = buy.gameObject().AddComponent<BuyButtonLook>();
+    buyLook.affordable = oneLevelPaid;
+    buyLook.captions = {buy.gameObject().FindDescendant("BuyButtonCaption")->GetComponent<Label>()};
+    BuildBulkButtons(build, card, shop);
 
     shop.ShopPanelObj = &window;
     shop.allButtonsShop = refs.rowButtons;
@@ -306,15 +401,27 @@ void BuildCatWindow(ScreenBuild& build) {
 void BuildPopups(ScreenBuild& build) {
     Scene& scene = build.scene;
     GameObject& anchor = scene.Create("ShopPopups", build.catShop.catWindow,
-                                      LayoutRect::At({0.5f, 0.0f}, {0.0f, kPopupY}, {600.0f, 48.0f}));
+                                      LayoutRect::At({0.5f, 1.0f}, {0.0f, -kPopupFromTop}, {600.0f, 48.0f}));
     ShopPanel& shop = *build.catShop.shopPanel;
+    struct Kind {
+        const char* name;
+        const char* key;  // empty: the text is set by the press (how many levels)
+        std::array<GameObject*, 7>& ring;
+    };
+    const Kind kinds[] = {{"BoughtPopup", "ShopBought", shop.boughtPref},
+                          {"NotEnoughPopup", "ShopNotEnough", shop.notEngMonPref},
+                          {"LevelsBoughtPopup", "", shop.levelsBoughtPref}};
     for (int k = 0; k < 7; ++k) {
-        for (int kind = 0; kind < 2; ++kind) {
-            const std::string name = (kind == 0 ? "BoughtPopup" : "NotEnoughPopup") + std::to_string(k + 1);
+        for (const Kind& kind : kinds) {
+            const std::string name = kind.name + std::to_string(k + 1);
             Label& label = PhraseLabel(scene, name, &anchor, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {600.0f, 48.0f}),
-                                       kind == 0 ? "ShopBought" : "ShopNotEnough", 34.0f, style::kText, true);
+                                       kind.key, 34.0f, style::kText, true);
+            // Over the picture: a light halo keeps the words clear of the cat behind them.
+            label.shadow = true;
+            label.outline = true;
+            label.shadowColor = Color{1.0f, 0.98f, 0.93f, 0.9f};
             label.gameObject().AddComponent<NotEnoughMoneyToBuy>();
-            (kind == 0 ? shop.boughtPref : shop.notEngMonPref)[k] = &label.gameObject();
+            kind.ring[k] = &label.gameObject();
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "persistence/SaveLoadCommon.h"
 #include "platform/ScrollView.h"
 #include "scene/Authoring.h"
+#include "scene/BuyButtonLook.h"
 #include "scene/CatnipStart.h"
 #include "scene/ScreenBuild.h"
 #include "shell/ButtonShop.h"
@@ -35,6 +36,7 @@ constexpr const char* kPriceTexts[AhievButtons::kRows] = {"50,000",          "5,
 // The colour of a buy button before it is bought; the shape itself is white, so the
 // purchased tint, which replaces this colour, shows as it is.
 const Color kBuyColour = Color::Hex(0xF28C28);
+const Color kMutedBuyColour = Color::Hex(0xDCCAB8);
 
 // A text line of a row, left-aligned from the text column, `top` below the row's top.
 Label& RowText(Scene& scene, const std::string& name, GameObject* row, float top, float height, float rightMargin,
@@ -122,6 +124,11 @@ void BuildRow(Scene& scene, AhievButtons& ladder, GameObject& content, int i) {
         &AhievButtons::OnClickSecondButton, &AhievButtons::OnClickThirdButton, &AhievButtons::OnClickFourButton,
         &AhievButtons::OnClickFifthButton,  &AhievButtons::OnClickSixButton,   &AhievButtons::OnClickSevenButton};
     buy.onClick.push_back([&ladder, op = operations[i]] { (ladder.*op)(); });
+    // Muted while a press would not buy the row yet (taps still needed, or too little PF).
+    auto& look = button.AddComponent<BuyButtonLook>();
+    look.tintOnly = true;
+    look.mutedTint = kMutedBuyColour;
+    look.affordable = [&ladder, i] { return ladder.CanBuyRowNow(i); };
 }
 
 // Seven popups of each kind, shown at load so their start hides them; a press moves one

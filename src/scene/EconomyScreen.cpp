@@ -30,8 +30,18 @@ constexpr float kButtonLift = 20.0f;  // above the screen's centre
 constexpr float kTapTop = 230.0f;
 constexpr float kTapStep = 100.0f / 3.0f;
 constexpr float kTapRange = 500.0f;
-// The floating tap amounts: a deep warm brown, darker than the chocolate body text.
-const Color kTapAmountColour = Color::Hex(0x7A2E0C);
+// How long a tap amount shows, how far it rises meanwhile (about 17 px a tenth of a second,
+// as the spacing below counts on) and when it starts to fade. It stays readable (alpha 0.3
+// and more) for just under a second: any longer, and at ten taps a second a label would meet
+// the one ten taps later, which the wrapping brings back to about the same height.
+constexpr float kTapFloatSeconds = 1.2f;
+constexpr float kTapRise = 200.0f;
+constexpr float kTapFadeFrom = 0.45f;
+// The floating tap amounts: white in a dark chocolate outline, at least 3:1 against the
+// light wall, the white glow and the orange cat alike (the outline against the light ones,
+// the white against the outline).
+const Color kTapAmountColour = Color::Hex(0xFFFFFF);
+const Color kTapOutline = Color::Hex(0x4A2208);
 
 void FillCat(Cat1& cat, const CatEntry& entry) {
     cat.nameCat = entry.id;
@@ -136,9 +146,9 @@ std::shared_ptr<AnimationClip> SquashClip() {
 std::shared_ptr<AnimationClip> FloatClip() {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "TapFloat";
-    clip->duration = 0.9f;
-    clip->tracks.push_back({"", TrackProperty::OffsetY, {{0.0f, 0.0f}, {0.9f, 150.0f}}});
-    clip->tracks.push_back({"", TrackProperty::Alpha, {{0.0f, 1.0f}, {0.45f, 1.0f}, {0.9f, 0.0f}}});
+    clip->duration = kTapFloatSeconds;
+    clip->tracks.push_back({"", TrackProperty::OffsetY, {{0.0f, 0.0f}, {kTapFloatSeconds, kTapRise}}});
+    clip->tracks.push_back({"", TrackProperty::Alpha, {{0.0f, 1.0f}, {kTapFadeFrom, 1.0f}, {kTapFloatSeconds, 0.0f}}});
     clip->tracks.push_back({"", TrackProperty::Scale, {{0.0f, 0.6f}, {0.12f, 1.15f}, {0.24f, 1.0f}}});
     return clip;
 }
@@ -177,10 +187,9 @@ void BuildBigButton(ScreenBuild& build) {
             Text(scene, "TapPopup" + std::to_string(i + 1), &holder, LayoutRect::At({0.5f, 0.5f}, at, {500.0f, 48.0f}),
                  "+1", 34.0f, kTapAmountColour, TextAlign::Center, true);
         label.minFontSize = style::kSmallestAmountSize;
-        // Dark text with a cream halo below it reads over the light wall, the white glow
-        // and the orange ring alike.
         label.shadow = true;
-        label.shadowColor = Color{1.0f, 0.97f, 0.90f, 0.95f};
+        label.outline = true;
+        label.shadowColor = kTapOutline;
         GameObject& o = label.gameObject();
         o.AddComponent<AnimationPlayer>().AddClip(floatClip);
         o.AddComponent<PlayClipOnEnable>().clip = "TapFloat";

@@ -44,7 +44,8 @@ void LocalAdOverlay::ShowCountdown() {
     const int seconds = static_cast<int>(std::ceil(service->secondsLeft() - 1e-9));
     if (seconds == shownSeconds_) return;
     shownSeconds_ = seconds;
-    countdown->text = PhraseText(*this, "AdVideoEndsIn") + std::to_string(seconds);
+    countdown->text =
+        PhraseText(*this, "AdVideoEndsIn") + std::to_string(seconds) + PhraseText(*this, "AdVideoSeconds");
 }
 
 void LocalAdOverlay::OnClickSkip() {

@@ -13,7 +13,7 @@ class Label;
 class LocalAdOverlay : public Component, public LocalAdScreen {
 public:
     OverlayAdService* service = nullptr;  // set by AttachTo
-    Label* countdown = nullptr;           // "Video ends in 5"
+    Label* countdown = nullptr;           // "The video ends in 5 s"
     Label* kind = nullptr;                // rewarded or not
     Button* skip = nullptr;
     GameObject* progress = nullptr;  // a bar's fill, anchored at its left edge

@@ -4,12 +4,15 @@
 #include <array>
 #include <string>
 
+#include "achievements/RealAchievHolder.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/Canvas.h"
 #include "scene/Authoring.h"
 #include "scene/Clips.h"
 #include "scene/ScreenBuild.h"
+#include "shell/AchievementsBadge.h"
 #include "shell/ButtonShop.h"
+#include "shell/CatnipBadge.h"
 #include "shell/MenuTabMarker.h"
 
 namespace {
@@ -47,6 +50,7 @@ constexpr float kBarBelow = 240.0f;
 const Color kMenuButtonFill = Color::Hex(0x94613B);
 const Color kOpenTabFill = Color::Hex(0xFFE9CC);
 constexpr float kPanelSeconds = 0.2f;
+const Color kBadgeFill = Color::Hex(0xD8362B);
 
 // "Open" fades a panel in as it rises into place; "Close" does the reverse and ends in
 // SetActiveMenuFalse.
@@ -115,9 +119,23 @@ std::array<Button*, 4> BuildPanels(ScreenBuild& build) {
 
         build.menu.panels[k] = &panel;
         build.menu.panelBodies[k] = &body;
+        build.menu.panelTopLine = &card;
         closeButtons[k] = &close;
     }
     return closeButtons;
+}
+
+// A red dot on a menu button's upper right corner, over its icon: "MenuAchievementsBadge"
+// with the number of achievements to claim, "MenuCatnipBadge" with a "!" while a catnip row
+// can be bought. Hidden until its component (wired later) shows it; it takes no presses.
+void BuildBadge(Scene& scene, GameObject& menuButton) {
+    GameObject& badge = authoring::Panel(scene, menuButton.name() + "Badge", &menuButton,
+                                         LayoutRect::At({1.0f, 1.0f}, {-22.0f, -22.0f}, {54.0f, 54.0f}), kBadgeFill,
+                                         style::kTextOnAccent, 27.0f, 4.0f);
+    badge.GetComponent<Image>()->shape.kind = Shape::Kind::Ellipse;
+    authoring::Text(scene, menuButton.name() + "BadgeCount", &badge, authoring::Inset(4.0f, 4.0f, 4.0f), "!", 28.0f,
+                    style::kTextOnAccent, TextAlign::Center, true);
+    badge.SetActive(false);
 }
 
 void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons) {
@@ -154,6 +172,7 @@ void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons
         caption.phraseKey = entry.captionKey;
         buttons[k] = &object;
         marker.buttons[static_cast<size_t>(k)] = object.GetComponent<Image>();
+        if (k == 1 || k == 2) BuildBadge(scene, object);
         marker.captions[static_cast<size_t>(k)] = &caption;
     }
     buttons[0]->GetComponent<Button>()->onClick.push_back([&menu] { menu.OnClickButtonShop(); });
@@ -197,5 +216,17 @@ void BuildMenuBar(ScreenBuild& build, const std::array<Button*, 4>& closeButtons
 void MenuScreen::Author(ScreenBuild& build) { BuildMenuBar(build, BuildPanels(build)); }
 
 // The menu reaches what it opens and refreshes through the slots that the panels' contents
-// and the windows fill in their own Wire.
-void MenuScreen::Wire(ScreenBuild&) {}
+// and the windows fill in their own Wire; its badges follow the achievements and the ladder.
+void MenuScreen::Wire(ScreenBuild& build) {
+    GameObject& trophies = *build.menu.menuButtons[1];
+    auto& claims = trophies.AddComponent<AchievementsBadge>();
+    claims.holder = build.achievements.holder;
+    claims.clicker = build.economy.clicker;
+    claims.cats = build.economy.catRecords;
+    claims.badge = trophies.FindDescendant("MenuAchievementsBadge");
+    claims.count = trophies.FindDescendant("MenuAchievementsBadgeCount")->GetComponent<Label>();
+    GameObject& catnip = *build.menu.menuButtons[2];
+    auto& ladder = catnip.AddComponent<CatnipBadge>();
+    ladder.ladder = build.catnip.ladder;
+    ladder.badge = catnip.FindDescendant("MenuCatnipBadge");
+}

@@ -69,7 +69,7 @@ GameObject& WindowWithCard(ScreenBuild& build, const std::string& name, const st
     below.pivot = {0.5f, 0.0f};
     below.size = {0.0f, -kBelowHud};
     GameObject& window = scene.Create(name, build.layers.overlay, below);
-    Shade(scene, shade, &window);
+    Shade(scene, shade, &window, build.menu.panelTopLine);
     GameObject& c = Panel(scene, card, &window, LayoutRect::At({0.5f, 0.5f}, {0.0f, 20.0f}, cardSize), style::kPanel,
                           style::kAccent, 40.0f, 5.0f);
     c.GetComponent<Image>()->shape.gradientTop = style::kCard;

@@ -32,7 +32,7 @@ RewardWindow BuildRewardWindow(ScreenBuild& build, GameObject* layer, const Rewa
     rect.size = {0.0f, -kBelowBalance};
     rect.localPosition = {0.0f, -kBelowBalance * 0.5f};
     GameObject& window = scene.Create(layout.name, layer, rect);
-    Shade(scene, layout.name + "Shade", &window);
+    Shade(scene, layout.name + "Shade", &window, build.menu.panelTopLine);
     GameObject& card =
         Panel(scene, layout.name + "Card", &window, LayoutRect::At({0.5f, 0.5f}, {0.0f, 20.0f}, layout.cardSize),
               style::kPanel, style::kPanelEdge, 36.0f, 5.0f);

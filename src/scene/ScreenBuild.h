@@ -76,6 +76,8 @@ struct MenuRefs {
     std::array<GameObject*, 4> panels{};
     std::array<GameObject*, 4> panelBodies{};  // where each panel's content goes
     std::array<GameObject*, 4> menuButtons{};
+    // A panel's card: every panel begins at its top edge, and windows shade from there down.
+    GameObject* panelTopLine = nullptr;
 };
 
 struct CatShopRefs {

@@ -11,6 +11,7 @@
 #include "scene/Clips.h"
 #include "scene/PlayClipOnEnable.h"
 #include "scene/ScreenBuild.h"
+#include "scene/ShowWhileShown.h"
 #include "shell/TutorialMain.h"
 
 using namespace authoring;
@@ -103,7 +104,17 @@ void TutorialScreen::Author(ScreenBuild& build) {
     t.ThirdText = &caption.gameObject();
     t.ThirdScreen = &Illustration(scene, "TutorialShopScreen", &art, "tutorial_shop.svg");
     t.FourScreen = &Illustration(scene, "TutorialCatnipScreen", &art, "tutorial_catnip.svg");
-    t.FiveScreen = &Illustration(scene, "TutorialRewardsScreen", &art, "tutorial_rewards.svg");
+    // Steps 5 and 6 both show this screen, about the trophies and then about the bonus
+    // panel: each picture goes with its words. The last step's words get a picture too.
+    t.FiveScreen = &Illustration(scene, "TutorialRewardsScreen", &art, "");
+    GameObject& trophies =
+        Picture(scene, "TutorialTrophiesPicture", t.FiveScreen, LayoutRect::Fill(), "tutorial_trophies.svg");
+    GameObject& bonus = Picture(scene, "TutorialBonusPicture", t.FiveScreen, LayoutRect::Fill(), "tutorial_bonus.svg");
+    GameObject& away = Illustration(scene, "TutorialAwayScreen", &art, "tutorial_away.svg");
+    for (GameObject* picture : {&trophies, &bonus}) {
+        PlaysOnShow(*picture, PopClip());
+        picture->SetActive(false);
+    }
 
     t.Girl1 = &Guide(scene, "TutorialMia", &art, true, "tutorial_guide_1.svg");
     t.Girl2 = &Guide(scene, "TutorialOtto", &art, false, "tutorial_guide_2.svg");
@@ -118,6 +129,7 @@ void TutorialScreen::Author(ScreenBuild& build) {
     t.SevenText = &BubbleText(scene, "TutorialText7", t.LeftBubble, "TutorialText7");
     t.EigthText = &BubbleText(scene, "TutorialText8", t.LeftBubble, "TutorialText8");
     t.NineText = &BubbleText(scene, "TutorialText9", t.LeftBubble, "TutorialText9");
+    art.AddComponent<ShowWhileShown>().pairs = {{t.SevenText, &trophies}, {t.EigthText, &bonus}, {t.NineText, &away}};
 
     // The opening: Mia and her first words. Otto's first words wait in his hidden bubble.
     t.firstText->SetActive(true);

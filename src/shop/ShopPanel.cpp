@@ -1,5 +1,6 @@
 #include "shop/ShopPanel.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "achievements/BonusPicSpriteChanger.h"
@@ -159,16 +160,17 @@ void ShopPanel::BonusButtonsUpdate() {
 
 void ShopPanel::LevelUp() {
     if (!controlCat) return;
-    Cat1& cat = *controlCat;
     // Only an edited save gets a cat this far; one more level would wrap to a negative one
     // and turn the cat's income into a loss, so it is neither levelled nor charged.
-    if (cat.levelCat == std::numeric_limits<int>::max()) return;
+    if (controlCat->levelCat == std::numeric_limits<int>::max()) return;
+    FillRing(PurchaseLevel() ? boughtPref : notEngMonPref);
+    StepRing(nextShopPrefab);
+}
+
+bool ShopPanel::PurchaseLevel() {
+    Cat1& cat = *controlCat;
     const double price = NumberFormat::RoundHalfEven(cat.costCat);
-    if (Clicker::glbScore < price) {
-        FillRing(notEngMonPref);
-        StepRing(nextShopPrefab);
-        return;
-    }
+    if (Clicker::glbScore < price) return false;
     Clicker::glbScore -= price;
     if (cat.levelCat >= 1) {
         cat.levelCat += 1;
@@ -183,8 +185,65 @@ void ShopPanel::LevelUp() {
     cat.costCat *= cat.costMultipler;
     if (cat.costCat >= kPriceCeiling) cat.costCat = kPriceCeiling;
     SetCatsValue();
-    FillRing(boughtPref);
+    return true;
+}
+
+int ShopPanel::LevelUpTimes(int most) {
+    if (!controlCat) return 0;
+    const int limit = std::clamp(most, 0, kMostLevelsAtOnce);
+    int bought = 0;
+    while (bought < limit && controlCat->levelCat != std::numeric_limits<int>::max() && PurchaseLevel()) ++bought;
+    if (bought == 0) {
+        // A cat at the highest level answers nothing, as its Buy press does.
+        if (controlCat->levelCat == std::numeric_limits<int>::max()) return 0;
+        FillRing(notEngMonPref);
+    } else {
+        FillRing(levelsBoughtPref);
+        if (GameObject* popup = tempEngMonPref[std::clamp(nextShopPrefab, 0, 6)])
+            if (Label* text = popup->GetComponent<Label>())
+                text->text = bought == 1 ? PhraseText(*this, "ShopBought")
+                                         : PhraseText(*this, "ShopLevelsBoughtBefore") + std::to_string(bought) +
+                                               PhraseText(*this, "ShopLevelsBoughtAfter");
+    }
     StepRing(nextShopPrefab);
+    return bought;
+}
+
+namespace {
+// Walks the prices of a cat's next levels as purchases would set them.
+template <typename Step>
+void WalkPrices(const Cat1& cat, int levels, Step step) {
+    double cost = cat.costCat;
+    for (int k = 0; k < levels; ++k) {
+        if (cat.levelCat > std::numeric_limits<int>::max() - 1 - k) return;
+        if (!step(NumberFormat::RoundHalfEven(cost))) return;
+        cost *= cat.costMultipler;
+        if (cost >= kPriceCeiling) cost = kPriceCeiling;
+    }
+}
+}  // namespace
+
+double ShopPanel::CostOfLevels(int levels) const {
+    double total = 0.0;
+    if (controlCat)
+        WalkPrices(*controlCat, std::clamp(levels, 0, kMostLevelsAtOnce), [&total](double price) {
+            total += price;
+            return true;
+        });
+    return total;
+}
+
+int ShopPanel::AffordableLevels(int most) const {
+    int count = 0;
+    double balance = Clicker::glbScore;
+    if (controlCat)
+        WalkPrices(*controlCat, std::clamp(most, 0, kMostLevelsAtOnce), [&](double price) {
+            if (balance < price) return false;
+            balance -= price;
+            ++count;
+            return true;
+        });
+    return count;
 }
 
 void ShopPanel::FillRing(const std::array<GameObject*, 7>& popups) { tempEngMonPref = popups; }
@@ -243,11 +302,21 @@ void ShopPanel::GetBonusValueFromCats() {
     }
 }
 
+double ShopPanel::BonusPrice(int bonus) const {
+    if (!controlCat) return 0.0;
+    switch (bonus) {
+        case 1: return controlCat->firstBonusCost;
+        case 2: return controlCat->secondBonusCost;
+        case 3: return controlCat->thirdBonusCost;
+        case 4: return controlCat->fourBonusCost;
+        default: return 0.0;
+    }
+}
+
 void ShopPanel::BuyBonus() {
     if (!controlCat || numberBonus < 1 || numberBonus > 4) return;
     Cat1& cat = *controlCat;
-    const double prices[] = {cat.firstBonusCost, cat.secondBonusCost, cat.thirdBonusCost, cat.fourBonusCost};
-    tempBonusCost = prices[numberBonus - 1];
+    tempBonusCost = BonusPrice(numberBonus);
     const double price = NumberFormat::RoundHalfEven(tempBonusCost);
     if (Clicker::glbScore < price) {
         FillRing(notEngMonPref);

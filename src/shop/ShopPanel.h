@@ -40,6 +40,9 @@ public:
     std::array<GameObject*, 7> boughtPref{};
     // notEngMonPref, notEngMonPref2 ... notEngMonPref7.
     std::array<GameObject*, 7> notEngMonPref{};
+    // The popups of a press that buys several levels (x10, Max): a third kind in the same
+    // ring, each saying how many levels the press bought.
+    std::array<GameObject*, 7> levelsBoughtPref{};
 
 private:
     int nextBonusPrefab = 0;
@@ -103,7 +106,20 @@ public:
 
     void GetCatsValue();
     void LevelUp();
+    // The x10 and Max buttons: up to `most` levels of the chosen cat in one press, each
+    // level bought exactly as one LevelUp buys it (price, comparison, price factor, the
+    // first purchase's effects), answered by one popup. Returns the levels bought.
+    int LevelUpTimes(int most);
+    // A bound on one press's levels, so that a price that a save made tiny cannot keep Max
+    // buying for ever.
+    static constexpr int kMostLevelsAtOnce = 1000;
+    // What the chosen cat's next `levels` levels cost together, each paid as LevelUp pays
+    // it; and how many of them (at most `most`) the balance pays now.
+    double CostOfLevels(int levels) const;
+    int AffordableLevels(int most) const;
     void ClickFourBonusButton();
+    // The price of bonus 1..4 of the chosen cat (0 for no bonus).
+    double BonusPrice(int bonus) const;
     void GetBonusValueFromCats();
     void BuyBonus();
     void CloseBonusPanel();
@@ -112,6 +128,9 @@ public:
 
 private:
     void LookUpElements();
+    // One level for controlCat, paid as a Buy press pays it; false (and nothing changed)
+    // when the balance is short.
+    bool PurchaseLevel();
     void SetCatsValue();
     void GetCatsValueStatic();
     void BonusButtonsUpdate();

@@ -104,12 +104,12 @@ TEST_F(BonusShopSceneTest, AVideoCoversTheScreenUntilItEndsOrIsSkipped) {
     Tap("PotOfferButton");
     EXPECT_TRUE(Shown("AdOverlay"));
     EXPECT_EQ(LabelText("AdVideoKind"), "Watch to the end to get your reward");
-    EXPECT_EQ(LabelText("AdCountdown"), "The video ends in 5");
+    EXPECT_EQ(LabelText("AdCountdown"), "The video ends in 5 s");
     // Nothing beneath can be pressed while it plays.
     const Vec2 big = scene_->FindAny("BigButton")->ScreenRect().Center();
     EXPECT_EQ(scene_->HitTest(big), nullptr);
     Run(2.0);
-    EXPECT_EQ(LabelText("AdCountdown"), "The video ends in 3");
+    EXPECT_EQ(LabelText("AdCountdown"), "The video ends in 3 s");
     Tap("AdSkip");
     EXPECT_FALSE(Shown("AdOverlay"));
     Run(0.5);

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/Cat1.h"
 #include "localization/Languages.h"
 #include "persistence/SaveToFile.h"
 #include "platform/Button.h"
@@ -225,6 +226,9 @@ TEST_F(ScreenFitSceneTest, OnATallPhoneTheCanvasFillsItAndNothingCoversTheShopRo
 TEST_F(ScreenFitSceneTest, OnATallPhoneThePurchasePopupKeepsOffTheBuyCaption) {
     WriteRichSave();
     BuildAt(1080, 2340);
+    // A price the balance pays again after this purchase, so the Buy button keeps its ready
+    // look and any change to it is something drawn over it.
+    scene_->Find("Cat1")->GetComponent<Cat1>()->costCat = 1e18;
     Tap("MenuCats");
     Run(0.5);
     Tap("0");
@@ -431,6 +435,77 @@ TEST_F(ScreenFitSceneTest, BoughtCatsWalkTheFloorAndNeverCatchPresses) {
     services.translations = table_.get();
     auto next = BuildGameScreen(services, ScreenMetrics{}, cats_);
     EXPECT_TRUE(CatWalker::catsWithLvl.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A window over a panel keeps that panel's title and close control under its shade: still in
+// sight, dimmed, and not pressable; the shade leaves the balance above it clear.
+TEST_F(ScreenFitSceneTest, AWindowShadesThePanelItOpensOverOnEveryShape) {
+    WriteRichSave();
+    const std::pair<int, int> sizes[] = {{540, 960}, {1080, 2340}, {1440, 3200}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        BuildAt(w, h);
+        auto covered = [&](const std::string& shade, const std::string& control) {
+            const Rect c = Of(control);
+            // A press there reaches the window (its own close control, say) or nothing.
+            const Button* pressed = scene_->HitTest(c.Center());
+            EXPECT_TRUE(!pressed || pressed->gameObject().IsDescendantOf(scene_->FindAny(shade)->parent()))
+                << control << " can be pressed";
+            EXPECT_GE(Top(Of(shade)), Top(c)) << control << " is above " << shade;
+            EXPECT_LE(Top(Of(shade)), Of("BalancePill").y) << shade << " dims the balance";
+        };
+        Tap("MenuCats");
+        Run(0.7);
+        Tap("0");
+        Run(0.5);
+        covered("CatWindowShade", "CatsPanelClose");
+        covered("CatWindowShade", "CatsPanelTitle");
+        Tap("CatCard/1");
+        Run(0.5);
+        covered("BonusShade", "CatClose");
+        covered("BonusShade", "CatName");
+        Back();
+        Run(0.5);
+        Back();
+        Run(0.5);
+        // A reward window over the bonus shop: no video is ready here.
+        Tap("MenuBonus");
+        Run(0.7);
+        Tap("PotOfferButton");
+        Run(0.5);
+        ASSERT_TRUE(Shown("AdNotReadyWindow"));
+        covered("AdNotReadyWindowShade", "BonusShopPanelClose");
+    }
+}
+
+// Every panel reaches down to the menu bar, from the shortest shape to the tallest; on a tall
+// screen the cats' emblem fills the room the fitted shop list leaves below it.
+TEST_F(ScreenFitSceneTest, PanelsReachTheMenuBarOnEveryShape) {
+    const std::pair<int, int> sizes[] = {{540, 960}, {540, 1080}, {1080, 2340}, {1080, 2700}};
+    const char* panels[] = {"CatsPanel", "AchievementsPanel", "CatnipPanel", "BonusShopPanel"};
+    const char* buttons[] = {"MenuCats", "MenuAchievements", "MenuCatnip", "MenuBonus"};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        BuildAt(w, h);
+        for (int k = 0; k < 4; ++k) {
+            Tap(buttons[k]);
+            Run(0.7);
+            const float gap = Of(std::string(panels[k]) + "Card").y - Top(Of("ButtonShop"));
+            EXPECT_NEAR(gap, 6.0f, 1.0f) << panels[k];
+            if (k == 0) {
+                const Rect arrow = Of("ShopArrow"), list = Of("ShopList");
+                EXPECT_NEAR(list.y - Top(arrow), 6.0f, 1.0f);
+                const GameObject* emblem = scene_->FindAny("ShopEmblem");
+                const bool room = arrow.y - Of("CatsPanelCard").y >= 150.0f;
+                EXPECT_EQ(emblem->alpha > 0.0f, room);
+                if (room) EXPECT_GE(arrow.y, Top(Of("ShopEmblem")));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 """Pictures of the first-run tutorial, the present and the rating prompt.
 
 Called from make_pictures.py. The two guides are cats of the same parts as the roster,
-sitting and waving; the four illustration screens show the game's own pieces (the big cat,
-a shop card, the catnip ladder, a trophy and a present) in the same outline and palette.
+sitting and waving; the illustrations show the game's own pieces (the big cat, a shop card, the catnip
+ladder, a trophy, the bonus panel's rewards, the cat asleep while the player is away) in the
+same outline and palette, one for each step that speaks of them.
 """
 import math
 
@@ -251,21 +252,89 @@ def gift(svg, cx, cy, s, box='#F28C28', ribbon=TEAL, sw=3.5, lid_up=0.0):
     svg.rect(cx - 24 * s, cy - 2 * s, 8 * s, 4 * s, 2 * s, WHITE, opacity=0.5)
 
 
-def tut_rewards():
-    """Trophies on the left, the bonus panel's doubling and a present on the right."""
+def tut_trophies():
+    """A trophy being claimed: the cup in a glow, the big cat's paw stronger beside it."""
     W, H = 560, 420
     svg = Svg(W, H)
     card_frame(svg, W, H)
-    g = svg.rad(160, 200, 150, [(0, '#FFF1C9'), (1, '#FFF1C9', 0.0)])
-    svg.circle(160, 200, 150, g)
-    trophy(svg, 160, 196, 3.4, 5)
-    for (x, y, r) in ((62, 96, 14), (258, 90, 11), (80, 320, 9)):
+    g = svg.rad(200, 200, 170, [(0, '#FFF1C9'), (1, '#FFF1C9', 0.0)])
+    svg.circle(200, 200, 170, g)
+    trophy(svg, 200, 200, 3.8, 5)
+    for (x, y, r) in ((86, 92, 15), (320, 86, 12), (96, 318, 10), (318, 300, 9)):
         star_glint(svg, x, y, r)
-    gift(svg, 404, 250, 2.3, sw=5)
-    for (x, y, r) in ((350, 112, 20), (458, 104, 16), (486, 176, 13)):
+    # every claimed trophy makes each tap pay more: a paw with coins flying out of it
+    pointer_paw(svg, 430, 250, 1.1)
+    for (x, y, r) in ((408, 120, 22), (476, 150, 17), (452, 92, 14)):
         coin(svg, x, y, r)
-    svg.rect(370, 314, 78, 44, 22, ORANGE, OUT, 4)
-    numeral(svg, 'x2', 409, 336, 20, 5, WHITE, 3)
+    for a in (220, 255, 290):
+        rad = math.radians(a)
+        svg.path(f'M{fmt(430 + 48 * math.cos(rad))} {fmt(250 + 48 * math.sin(rad))}'
+                 f'L{fmt(430 + 68 * math.cos(rad))} {fmt(250 + 68 * math.sin(rad))}', None, ORANGE, 6)
+    return svg
+
+
+def tut_bonus():
+    """The bonus panel: doubled income, a bag of coins, and the present every three minutes."""
+    W, H = 560, 420
+    svg = Svg(W, H)
+    card_frame(svg, W, H)
+    # x2 income: a coin stack with a doubling badge
+    g = svg.rad(140, 210, 120, [(0, '#FFF1C9'), (1, '#FFF1C9', 0.0)])
+    svg.circle(140, 210, 120, g)
+    for k in range(4):
+        coin(svg, 140, 262 - k * 26, 34)
+    svg.rect(96, 92, 92, 52, 26, ORANGE, OUT, 4)
+    numeral(svg, 'x2', 142, 118, 24, 6, WHITE, 3)
+    # the bag of Purrflux
+    bag = catmull([(290, 170), (318, 178), (342, 214), (340, 250), (314, 266), (266, 266), (240, 250), (238, 214),
+                   (262, 178)], True, 8)
+    svg.poly(bag, svg.lin(0, 170, 0, 266, [(0, '#F4CF8E'), (1, '#D99A52')]), OUT, 5)
+    svg.path('M262 184Q290 196 318 184', None, TEAL, 9)
+    for (x, y, r) in ((276, 154, 15), (304, 150, 16)):
+        coin(svg, x, y, r, 3)
+    paw = '#C4803E'
+    svg.ellipse(290, 232, 13, 10, paw)
+    for (dx, dy) in ((-14, -5), (-5, -14), (5, -14), (14, -5)):
+        svg.circle(290 + dx, 232 + dy, 4.5, paw)
+    # the present
+    gift(svg, 440, 238, 1.9, sw=5)
+    for (x, y, r) in ((400, 110, 12), (486, 122, 10), (250, 326, 9), (470, 330, 11)):
+        star_glint(svg, x, y, r)
+    return svg
+
+
+def tut_away():
+    """Away from the game: the cat asleep under the moon, a clock that stops at two hours."""
+    W, H = 560, 420
+    svg = Svg(W, H)
+    card_frame(svg, W, H, top='#EDEBFA', bottom='#C9C4EE')
+    # the night window
+    svg.rect(52, 52, 300, 200, 30, svg.rad(200, 140, 170, [(0, '#6C67B0'), (1, '#3D3A6B')]), OUT, 5)
+    for (x, y, r) in ((96, 96, 5), (150, 74, 3.5), (300, 170, 4), (112, 200, 3)):
+        svg.poly(star_pts(x, y, r * 2, r), '#FFF3B0')
+    svg.circle(276, 110, 34, '#FFF1B8', OUT, 4)
+    svg.circle(294, 98, 30, '#5A5598')
+    # the clock, its hands at two
+    svg.circle(440, 150, 78, '#FFFBF2', OUT, 6)
+    svg.circle(440, 150, 66, None, '#F7C58C', 4)
+    for k in range(12):
+        a = math.radians(k * 30 - 90)
+        svg.path(f'M{fmt(440 + 56 * math.cos(a))} {fmt(150 + 56 * math.sin(a))}'
+                 f'L{fmt(440 + 64 * math.cos(a))} {fmt(150 + 64 * math.sin(a))}', None, OUT, 4)
+    svg.path(d_poly(arc_pts(440, 150, 46, 46, -90, -30, 16), False), None, TEAL, 12, opacity=0.8)
+    a = math.radians(2 * 30 - 90)
+    svg.path(f'M440 150L{fmt(440 + 34 * math.cos(a))} {fmt(150 + 34 * math.sin(a))}', None, OUT, 8)
+    svg.path('M440 150L440 102', None, OUT, 6)
+    svg.circle(440, 150, 7, ORANGE, OUT, 3)
+    numeral(svg, '2', 440, 194, 22, 5, ORANGE, 3)
+    # the sleeper on its cushion, and what it earned
+    cushion = catmull([(120, 352), (250, 326), (380, 352), (386, 384), (250, 398), (114, 384)], True, 8)
+    svg.poly(cushion, '#E4503E', OUT, 5)
+    from rewards_art import sleeping_cat, zzz
+    sleeping_cat(svg, 248, 316, 0.9)
+    zzz(svg, 330, 250, 1.0, WHITE)
+    for (x, y, r) in ((120, 320, 18), (96, 346, 16), (418, 330, 18), (446, 352, 15)):
+        coin(svg, x, y, r, 3)
     return svg
 
 
@@ -323,7 +392,9 @@ def write_all(write, outdir):
     write(outdir, 'tutorial_tap.svg', tut_tap())
     write(outdir, 'tutorial_shop.svg', tut_shop())
     write(outdir, 'tutorial_catnip.svg', tut_catnip())
-    write(outdir, 'tutorial_rewards.svg', tut_rewards())
+    write(outdir, 'tutorial_trophies.svg', tut_trophies())
+    write(outdir, 'tutorial_bonus.svg', tut_bonus())
+    write(outdir, 'tutorial_away.svg', tut_away())
     write(outdir, 'present_icon.svg', present_icon())
     write(outdir, 'present_window.svg', present_picture())
     write(outdir, 'rate_window.svg', rate_picture())

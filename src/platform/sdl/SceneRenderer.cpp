@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -407,10 +408,19 @@ void SceneRenderer::DrawLabel(const Label& label, const ResolvedLayout& layout, 
     if (text->shadow) {
         const Color& shade = label.shadowColor;
         SDL_SetTextureColorMod(text->texture, Channel(shade.r), Channel(shade.g), Channel(shade.b));
-        SDL_SetTextureAlphaMod(text->texture, Channel(shade.a * alpha));
-        const float offX = text->shadowOffset * sx, offY = text->shadowOffset * sy;
-        const SDL_FRect s{x + offX, y + offY, w, h};
-        SDL_RenderCopyF(renderer_, text->texture, nullptr, &s);
+        SDL_SetTextureAlphaMod(text->texture, Channel(shade.a * label.color.a * alpha));
+        // An outline: eight copies around the text, a little wider than a shadow's offset;
+        // a shadow: one copy below it to the right.
+        const float reach = label.outline ? 1.6f : 1.0f;
+        const float offX = text->shadowOffset * sx * reach, offY = text->shadowOffset * sy * reach;
+        static constexpr float kAround[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                                {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+        static constexpr float kBelow[1][2] = {{1, 1}};
+        const auto& offsets = label.outline ? std::span<const float[2]>(kAround) : std::span<const float[2]>(kBelow);
+        for (const auto& o : offsets) {
+            const SDL_FRect s{x + o[0] * offX, y + o[1] * offY, w, h};
+            SDL_RenderCopyF(renderer_, text->texture, nullptr, &s);
+        }
     }
     SDL_SetTextureColorMod(text->texture, Channel(label.color.r), Channel(label.color.g), Channel(label.color.b));
     SDL_SetTextureAlphaMod(text->texture, Channel(a));
