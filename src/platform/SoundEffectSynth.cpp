@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/NoteEnvelope.h"
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
@@ -20,24 +22,15 @@ struct EffectDesign {
     std::vector<Note> notes;
 };
 
-// Quick strike, exponential fall and a half-cosine release, so no note starts or ends with
-// a corner in the wave.
-double Envelope(double t, double attack, double ring, double release) {
-    double e = 1.0;
-    if (t < attack) e = 0.5 - 0.5 * std::cos(kPi * t / attack);
-    const double fadeFrom = ring - release;
-    if (t > fadeFrom) e *= 0.5 + 0.5 * std::cos(kPi * (t - fadeFrom) / release);
-    return e;
-}
-
 double MidiToHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-// A small bell: the fundamental and a softer octave that fades sooner.
+// A small bell: the fundamental and a softer octave that fades sooner, struck quickly and
+// let go over the last third of its ring.
 double Bell(double t, const Note& n) {
     const double w = 2.0 * kPi * MidiToHz(n.midi) * t;
     const double tone =
         std::exp(-t / n.decay) * std::sin(w) + 0.25 * std::exp(-t / (0.4 * n.decay)) * std::sin(2.0 * w);
-    return n.gain * tone * Envelope(t, 0.004, n.ring, 0.3 * n.ring);
+    return n.gain * tone * NoteEnvelope(t, 0.004, n.ring, 0.3 * n.ring);
 }
 
 const std::vector<EffectDesign>& Designs() {

@@ -216,69 +216,72 @@ void BuildSettingsWindow(ScreenBuild& build, GameSettings& settings) {
     build.settings.window = w.root;
 }
 
+// A question over the settings: "<name>Window" with the clips "<name>Open" and "<name>Close"
+// (whose end calls HideWindow), and its two answers at the bottom of the card, "<name>Yes"
+// and "<name>No", captioned by the phrase keys "<name>YesCaption" and "<name>NoCaption".
+template <class Answers>
+struct Question {
+    Answers* answers = nullptr;
+    GameObject* card = nullptr;
+    Button* yes = nullptr;
+};
+
+template <class Answers>
+Question<Answers> BuildQuestion(ScreenBuild& build, const std::string& name, float cardHeight, Color yesFill,
+                                Color yesText) {
+    Scene& scene = build.scene;
+    Window w = BuildWindow(scene, name + "Window", build.settings.window, 0.0f, {600.0f, cardHeight});
+    Answers& answers = w.root->template AddComponent<Answers>();
+    AddWindowClips(*w.player, name + "WindowShade", name + "WindowCard", name + "Open", name + "Close", name + "Hide");
+    w.player->Bind(name + "Hide", [&answers] { answers.HideWindow(); });
+    Button& yes = CaptionButton(scene, name + "Yes", w.card, FromBottom(132.0f, {420.0f, 92.0f}), name + "YesCaption",
+                                yesFill, yesText, 34.0f);
+    Button& no = OutlinedButton(scene, name + "No", w.card, FromBottom(32.0f, {320.0f, 80.0f}), name + "NoCaption",
+                                style::kCardEdge, style::kTextSoft);
+    yes.onClick.push_back([&answers] { answers.OnClickYes(); });
+    no.onClick.push_back([&answers] { answers.OnClickNo(); });
+    return {&answers, w.card, &yes};
+}
+
 void BuildImportWindow(ScreenBuild& build) {
     Scene& scene = build.scene;
-    Window w = BuildWindow(scene, "ImportWindow", build.settings.window, 0.0f, {600.0f, 680.0f});
-    auto& import = w.root->AddComponent<ImportWindow>();
-    AddWindowClips(*w.player, "ImportWindowShade", "ImportWindowCard", "ImportOpen", "ImportClose", "ImportHide");
-    w.player->Bind("ImportHide", [&import] { import.HideWindow(); });
-    GameObject* card = w.card;
-
-    import.title = &Text(scene, "ImportTitle", card, FromTop(-30.0f, {540.0f, 110.0f}), "", 40.0f, style::kText,
+    const Question<ImportWindow> q =
+        BuildQuestion<ImportWindow>(build, "Import", 680.0f, style::kAccent, style::kTextOnOrange);
+    q.yes->gameObject().GetComponent<Image>()->shape.gradientTop = Color::Hex(0xFFAA4D);
+    ImportWindow& import = *q.answers;
+    import.title = &Text(scene, "ImportTitle", q.card, FromTop(-30.0f, {540.0f, 110.0f}), "", 40.0f, style::kText,
                          TextAlign::Center, true);
     import.title->wrap = true;
-    import.balance = &Text(scene, "ImportBalance", card, FromTop(-156.0f, {540.0f, 48.0f}), "", style::kBodySize,
+    import.balance = &Text(scene, "ImportBalance", q.card, FromTop(-156.0f, {540.0f, 48.0f}), "", style::kBodySize,
                            style::kPriceText, TextAlign::Center, true);
     import.balance->minFontSize = style::kSmallestAmountSize;
-    import.cats = &Text(scene, "ImportCats", card, FromTop(-208.0f, {540.0f, 42.0f}), "", 28.0f, style::kText);
+    import.cats = &Text(scene, "ImportCats", q.card, FromTop(-208.0f, {540.0f, 42.0f}), "", 28.0f, style::kText);
     import.achievements =
-        &Text(scene, "ImportAchievements", card, FromTop(-254.0f, {540.0f, 42.0f}), "", 28.0f, style::kText);
+        &Text(scene, "ImportAchievements", q.card, FromTop(-254.0f, {540.0f, 42.0f}), "", 28.0f, style::kText);
     import.note =
-        &Text(scene, "ImportNote", card, FromTop(-312.0f, {540.0f, 140.0f}), "", style::kSmallSize, style::kTextSoft);
+        &Text(scene, "ImportNote", q.card, FromTop(-312.0f, {540.0f, 140.0f}), "", style::kSmallSize, style::kTextSoft);
     import.note->wrap = true;
-
-    Button& yes = CaptionButton(scene, "ImportYes", card, FromBottom(132.0f, {420.0f, 92.0f}), "ImportYesCaption",
-                                style::kAccent, style::kTextOnOrange, 34.0f);
-    yes.gameObject().GetComponent<Image>()->shape.gradientTop = Color::Hex(0xFFAA4D);
-    Button& no = OutlinedButton(scene, "ImportNo", card, FromBottom(32.0f, {320.0f, 80.0f}), "ImportNoCaption",
-                                style::kCardEdge, style::kTextSoft);
-    yes.onClick.push_back([&import] { import.OnClickYes(); });
-    no.onClick.push_back([&import] { import.OnClickNo(); });
-    import.yes = &yes;
+    import.yes = q.yes;
     build.settings.importWindow = &import;
 }
 
 void BuildResetWindow(ScreenBuild& build) {
     Scene& scene = build.scene;
-    Window w = BuildWindow(scene, "ResetWindow", build.settings.window, 0.0f, {600.0f, 560.0f});
-    auto& reset = w.root->AddComponent<ResetWindow>();
-    AddWindowClips(*w.player, "ResetWindowShade", "ResetWindowCard", "ResetOpen", "ResetClose", "ResetHide");
-    w.player->Bind("ResetHide", [&reset] { reset.HideWindow(); });
-    GameObject* card = w.card;
-
-    PhraseLabel(scene, "ResetTitle", card, FromTop(-30.0f, {540.0f, 60.0f}), "ResetTitle", style::kTitleSize,
+    const Question<ResetWindow> q = BuildQuestion<ResetWindow>(build, "Reset", 560.0f, kResetRed, style::kTextOnAccent);
+    PhraseLabel(scene, "ResetTitle", q.card, FromTop(-30.0f, {540.0f, 60.0f}), "ResetTitle", style::kTitleSize,
                 style::kText, true);
-    reset.note = &Text(scene, "ResetNote", card, FromTop(-110.0f, {540.0f, 210.0f}), "", 28.0f, style::kTextSoft);
-    reset.note->wrap = true;
-    Button& yes = CaptionButton(scene, "ResetYes", card, FromBottom(132.0f, {420.0f, 92.0f}), "ResetYesCaption",
-                                kResetRed, style::kTextOnAccent, 34.0f);
-    Button& no = OutlinedButton(scene, "ResetNo", card, FromBottom(32.0f, {320.0f, 80.0f}), "ResetNoCaption",
-                                style::kCardEdge, style::kTextSoft);
-    yes.onClick.push_back([&reset] { reset.OnClickYes(); });
-    no.onClick.push_back([&reset] { reset.OnClickNo(); });
-    build.settings.resetWindow = &reset;
+    q.answers->note =
+        &Text(scene, "ResetNote", q.card, FromTop(-110.0f, {540.0f, 210.0f}), "", 28.0f, style::kTextSoft);
+    q.answers->note->wrap = true;
+    build.settings.resetWindow = q.answers;
 }
 
 // The gear, round like the language button and under it, clear of the boost panel and the
 // present beside them.
 void BuildGear(ScreenBuild& build, GameSettings& settings) {
-    Scene& scene = build.scene;
-    GameObject& knob = Panel(scene, "SettingsButton", build.layers.hud,
-                             LayoutRect::At({0.0f, 1.0f}, {22.0f, -272.0f}, {84.0f, 84.0f}, {0.0f, 1.0f}),
-                             style::kPanel, style::kPanelEdge, 42.0f, 4.0f);
-    Picture(scene, "SettingsIcon", &knob, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {66.0f, 66.0f}), "settings.svg");
-    Button& button = knob.AddComponent<Button>();
-    button.pressedTint = {0.92f, 0.90f, 0.88f, 1};
+    Button& button = KnobButton(build.scene, "SettingsButton", build.layers.hud,
+                                LayoutRect::At({0.0f, 1.0f}, {22.0f, -272.0f}, {84.0f, 84.0f}, {0.0f, 1.0f}),
+                                "SettingsIcon", "settings.svg");
     button.onClick.push_back([&settings] { settings.OpenSettings(); });
     build.settings.button = &button;
 }

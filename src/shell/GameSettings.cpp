@@ -15,6 +15,7 @@
 #include "platform/SoundEffects.h"
 #include "platform/Toggle.h"
 #include "rewards/RateUsScript.h"
+#include "shell/CloseWithClip.h"
 #include "shell/ImportWindow.h"
 #include "shell/ResetWindow.h"
 
@@ -66,13 +67,7 @@ void GameSettings::OpenSettings() {
 }
 
 void GameSettings::CloseSettings() {
-    if (!settingsWindow) return;
-    auto* player = settingsWindow->GetComponent<AnimationPlayer>();
-    if (player && player->isPlaying() && player->currentClip() == "SettingsClose") return;  // closing already
-    if (player)
-        player->Play("SettingsClose");
-    else
-        HideSettings();
+    if (settingsWindow) CloseWithClip(*settingsWindow, "SettingsClose", [this] { HideSettings(); });
 }
 
 void GameSettings::HideSettings() {

@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/ScreenText.h"
+#include "shell/CloseWithClip.h"
 
 void ImportWindow::ShowCandidate(const std::string& text) {
     // Exactly the load's judgement, its size limit included.
@@ -75,12 +76,7 @@ void ImportWindow::OnClickYes() {
 }
 
 void ImportWindow::OnClickNo() {
-    auto* player = gameObject().GetComponent<AnimationPlayer>();
-    if (player && player->isPlaying() && player->currentClip() == "ImportClose") return;
-    if (player)
-        player->Play("ImportClose");
-    else
-        HideWindow();
+    CloseWithClip(gameObject(), "ImportClose", [this] { HideWindow(); });
 }
 
 void ImportWindow::HideWindow() {

@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/ScreenText.h"
+#include "shell/CloseWithClip.h"
 
 void ResetWindow::Open() {
     if (note) note->text = PhraseText(*this, "ResetText");
@@ -37,12 +38,7 @@ void ResetWindow::OnClickYes() {
 }
 
 void ResetWindow::OnClickNo() {
-    auto* player = gameObject().GetComponent<AnimationPlayer>();
-    if (player && player->isPlaying() && player->currentClip() == "ResetClose") return;
-    if (player)
-        player->Play("ResetClose");
-    else
-        HideWindow();
+    CloseWithClip(gameObject(), "ResetClose", [this] { HideWindow(); });
 }
 
 void ResetWindow::HideWindow() { gameObject().SetActive(false); }
