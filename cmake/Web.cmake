@@ -52,16 +52,18 @@ function(PurrfluxWebSite target)
   file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   set(page_js "${PURRFLUX_WEB_DIR}/Page.pre.js")
   set(page_lib "${PURRFLUX_WEB_DIR}/Page.lib.js")
+  set(hand_over_lib "${PURRFLUX_WEB_DIR}/SaveHandOver.lib.js")
   set_target_properties(${target} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY "${site}"
       SUFFIX ".js"
-      LINK_DEPENDS "${page_js};${page_lib};${content};${PURRFLUX_FONT_LATIN};${PURRFLUX_FONT_LATIN_BOLD}")
+      LINK_DEPENDS "${page_js};${page_lib};${hand_over_lib};${content};${PURRFLUX_FONT_LATIN};${PURRFLUX_FONT_LATIN_BOLD}")
   target_link_options(${target} PRIVATE
       -sALLOW_MEMORY_GROWTH=1
       -sENVIRONMENT=web
       -sEXPORTED_RUNTIME_METHODS=ccall,FS
       -lidbfs.js
       "SHELL:--js-library ${page_lib}"
+      "SHELL:--js-library ${hand_over_lib}"
       "SHELL:--pre-js ${page_js}"
       "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
       "SHELL:--preload-file ${PURRFLUX_FONT_LATIN}@/fonts/DejaVuSans.ttf"

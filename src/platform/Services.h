@@ -51,6 +51,26 @@ public:
     // (nullopt when there is none or it cannot be read). None by default.
     virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
     virtual std::optional<std::string> ClipboardText() const { return std::nullopt; }
+
+    // A saved game handed to the player as a file to keep, where the platform does that
+    // itself: the browser offers a download, and copies the text when the page may. Nothing
+    // is handed over by default: the game then writes the file itself.
+    struct HandedOver {
+        bool downloaded = false;
+        bool copied = false;
+    };
+    virtual HandedOver OfferDownload(const std::string& /*fileName*/, const std::string& /*text*/) { return {}; }
+    // The texts of the platform's own import dialog, in the current language.
+    struct ImportDialogTexts {
+        std::string title, hint, check, cancel;
+    };
+    // Asks the player for a saved game to import in a dialog of the platform's own (the
+    // browser's: a chosen file or pasted text); the answer comes later, through
+    // TakeImportAnswer. False where there is none: the clipboard is read instead.
+    virtual bool AskForImport(const ImportDialogTexts& /*texts*/) { return false; }
+    // The dialog's answer once it has come: the text given, empty when the player closed it
+    // without one; nullopt while it is open (and once the answer was taken).
+    virtual std::optional<std::string> TakeImportAnswer() { return std::nullopt; }
 };
 
 class KeyValueStore {

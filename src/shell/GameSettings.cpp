@@ -37,6 +37,7 @@ void GameSettings::Awake() {
 }
 
 void GameSettings::Update() {
+    if (waitingForImport_) TakeImportAnswer();
     if (!settingsWindow || !settingsWindow->activeInHierarchy()) return;
     ShowSwitches();
     if (!scene().input().BackKeyDown()) return;
@@ -106,10 +107,18 @@ void GameSettings::OnClickExport() {
         statusLine->text = PhraseText(*this, "SettingsExportFailed");
         return;
     }
+    const LocalDateTime now = services.clock ? services.clock->Now() : LocalDateTime{};
+    // The browser hands the file over itself, as a download (and copies the text).
+    const DeviceInfo::HandedOver handed =
+        services.device ? services.device->OfferDownload(ExportFileName(now), text) : DeviceInfo::HandedOver{};
+    if (handed.downloaded) {
+        statusLine->text =
+            OnItsOwnLine(handed.copied ? "SettingsDownloadedBoth" : "SettingsDownloaded", ExportFileName(now));
+        return;
+    }
     const bool copied = services.device && services.device->SetClipboardText(text);
     std::string written;
     try {
-        const LocalDateTime now = services.clock ? services.clock->Now() : LocalDateTime{};
         written = WriteExportFile(services.dataDirectory, text, now);
     } catch (const std::exception& e) {
         Say(std::string("purrflux: the export could not be written: ") + e.what());
@@ -127,15 +136,39 @@ void GameSettings::OnClickExport() {
     }
 }
 
+// The phrase of `key`, then `path` on a line of its own: a path has no space to break at.
+std::string GameSettings::OnItsOwnLine(const std::string& key, const std::string& path) const {
+    std::string says = PhraseText(*this, key);
+    while (!says.empty() && says.back() == ' ') says.pop_back();
+    return says + "\n" + path;
+}
+
 void GameSettings::OnClickImport() {
-    if (!importWindow) return;
-    const DeviceInfo* device = scene().services().device;
+    if (!importWindow || waitingForImport_) return;
+    DeviceInfo* device = scene().services().device;
+    // The browser asks in a dialog of its own; its answer comes in a later frame.
+    const DeviceInfo::ImportDialogTexts texts{
+        PhraseText(*this, "ImportDialogTitle"), PhraseText(*this, "ImportDialogHint"),
+        PhraseText(*this, "ImportDialogCheck"), PhraseText(*this, "ImportNoCaption")};
+    if (device && device->AskForImport(texts)) {
+        waitingForImport_ = true;
+        return;
+    }
     const std::optional<std::string> text = device ? device->ClipboardText() : std::nullopt;
     if (!text || text->empty()) {
         importWindow->ShowRefusal(PhraseText(*this, "ImportNothing"));
         return;
     }
     importWindow->ShowCandidate(*text);
+}
+
+void GameSettings::TakeImportAnswer() {
+    DeviceInfo* device = scene().services().device;
+    const std::optional<std::string> answer = device ? device->TakeImportAnswer() : std::nullopt;
+    if (!answer) return;
+    waitingForImport_ = false;
+    // Closed without a text: nothing to say.
+    if (!answer->empty() && importWindow) importWindow->ShowCandidate(*answer);
 }
 
 void GameSettings::OnClickReset() {

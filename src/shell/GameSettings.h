@@ -58,6 +58,9 @@ public:
 
 private:
     void ShowSwitches();
+    void TakeImportAnswer();
+    std::string OnItsOwnLine(const std::string& key, const std::string& path) const;
 
     PlayerSettings settings_;
+    bool waitingForImport_ = false;  // the platform's import dialog is open
 };

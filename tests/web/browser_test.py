@@ -10,7 +10,9 @@ and finds the cat still bought; then spoils the saved record and finds the game 
 on from the backup, the damaged record moved aside. Buttons are found and labels read through the page's
 Module.inspect; every touch goes through the browser's real input path. It also checks
 the page (full-window canvas, no scrolling), the first visit's download size, and that
-the CJK face is fetched only for a CJK language. Screenshots go to build/web/test-shots/.
+the CJK face is fetched only for a CJK language; and that the settings' export is offered as
+a download and an import pasted into the page's dialog is checked, then loaded.
+Screenshots go to build/web/test-shots/.
 """
 
 import base64
@@ -381,6 +383,85 @@ def cjk_language(browser, site, shots):
         phone.close(browser)
 
 
+# A window pops in before its buttons stand still where a touch finds them.
+WINDOW_OPENS = 0.6
+# The page's import dialog (SaveHandOver.lib.js): its text box filled and a button pressed.
+ANSWER_DIALOG = """((text, button) => {
+  const dialog = document.getElementById('purrflux-import');
+  if (!dialog) return false;
+  if (text !== null) dialog.querySelector('textarea').value = text;
+  dialog.querySelectorAll('button')[button].click();
+  return true;
+})"""
+
+
+def save_in_hand(browser, site, shots):
+    """The settings' export offered as a download (and copied), and imports from pasted text:
+    a bad one refused in one line, the download itself loaded, the game started again."""
+    phone = Phone(browser, site, "en-US", shots)
+    try:
+        phone.open()
+        for _ in range(8):
+            phone.tap("Tutorial")
+        wait_for("the tutorial to end", lambda: not phone.shown("Tutorial"))
+        for taps in range(1, 6):
+            phone.tap("BigButton")
+            wait_for("the tap to be counted", lambda: phone.text("BalanceLabel") == f"Purrflux: {taps}")
+        # Downloads are caught as they leave the page: the file's name and its text.
+        phone.page.evaluate("""(() => { window.caught = [];
+            HTMLAnchorElement.prototype.click = function () {
+              const name = this.download;
+              fetch(this.href).then(r => r.text()).then(text => window.caught.push({name, text}));
+            }; })()""")
+        phone.tap("SettingsButton")
+        wait_for("the settings", lambda: phone.shown("SettingsWindow"))
+        time.sleep(WINDOW_OPENS)
+        phone.tap("SettingsExport")
+        download = wait_for("the export's download", lambda: (phone.page.evaluate("window.caught") or [None])[0])
+        if not re.fullmatch(r"purrflux-save-\d{4}-\d\d-\d\d-\d{4}\.json", download["name"]):
+            raise TestFailure(f"the download is named {download['name']!r}")
+        record = json.loads(download["text"])
+        if len(record) != 88 or record.get("allClicks") != 5:
+            raise TestFailure(f"the download is no record of this game: {download['text'][:200]}")
+        status = phone.text("SettingsStatus")
+        if not status.startswith(("Copied and downloaded as", "Downloaded as")) or download["name"] not in status:
+            raise TestFailure(f"the settings say {status!r} of the export")
+        check_drawn(png_pixels(phone.screenshot("5-exported.png")), "exported")
+
+        phone.tap("SettingsImport")
+        wait_for("the import dialog", lambda: phone.page.evaluate("!!document.getElementById('purrflux-import')"))
+        phone.screenshot("6-import-dialog.png")
+        phone.page.evaluate(ANSWER_DIALOG + "('not a save', 0)")
+        wait_for("the refusal", lambda: phone.shown("ImportWindow"))
+        time.sleep(WINDOW_OPENS)
+        if phone.shown("ImportYes") or "not JSON" not in phone.text("ImportNote"):
+            raise TestFailure(f"a bad paste was not refused: {phone.text('ImportNote')!r}")
+        phone.tap("ImportNo")
+        wait_for("the import window to close", lambda: not phone.shown("ImportWindow"))
+        phone.tap("SettingsClose")
+        wait_for("the settings to close", lambda: not phone.shown("SettingsWindow"))
+        phone.tap("BigButton")
+        wait_for("the game to go on", lambda: phone.text("BalanceLabel") == "Purrflux: 6")
+
+        phone.tap("SettingsButton")
+        wait_for("the settings", lambda: phone.shown("SettingsWindow"))
+        time.sleep(WINDOW_OPENS)
+        phone.tap("SettingsImport")
+        wait_for("the import dialog", lambda: phone.page.evaluate("!!document.getElementById('purrflux-import')"))
+        phone.page.evaluate(ANSWER_DIALOG + f"({json.dumps(download['text'])}, 0)")
+        wait_for("the import to be shown", lambda: phone.shown("ImportYes"))
+        time.sleep(WINDOW_OPENS)
+        if phone.text("ImportBalance") != "Balance: 5 PF":
+            raise TestFailure(f"the import shows {phone.text('ImportBalance')!r}")
+        phone.screenshot("7-import.png")
+        phone.tap("ImportYes")
+        wait_for("the game to start again from the import", lambda: not phone.shown("SettingsWindow")
+                 and phone.text("BalanceLabel") == "Purrflux: 5")
+        phone.check_no_errors()
+    finally:
+        phone.close(browser)
+
+
 def main():
     site_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/web/site"))
     if not os.path.isfile(os.path.join(site_dir, "index.html")):
@@ -392,7 +473,7 @@ def main():
     browser = Chromium(log, WIDTH, HEIGHT)
     results = []
     try:
-        for test in (play_and_reload, cjk_language):
+        for test in (play_and_reload, cjk_language, save_in_hand):
             started = time.monotonic()
             try:
                 if test is play_and_reload:

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/desktop/PageHandOver.h"
+
 namespace fs = std::filesystem;
 
 LocalDateTime SystemClock::Now() const {
@@ -77,6 +79,14 @@ std::optional<std::string> DesktopDevice::ClipboardText() const {
     if (getClipboard_) return getClipboard_();
     return heldText_;
 }
+
+DeviceInfo::HandedOver DesktopDevice::OfferDownload(const std::string& fileName, const std::string& text) {
+    return PageOfferDownload(fileName, text);
+}
+
+bool DesktopDevice::AskForImport(const ImportDialogTexts& texts) { return PageAskForImport(texts); }
+
+std::optional<std::string> DesktopDevice::TakeImportAnswer() { return PageTakeImportAnswer(); }
 
 std::string PrepareDataDirectory(const std::optional<std::string>& requested) {
     fs::path dir;

@@ -62,6 +62,10 @@ public:
     }
     bool SetClipboardText(const std::string& text) override;
     std::optional<std::string> ClipboardText() const override;
+    // The browser's page hands saved games over itself (PageHandOver.h); the desktop has none.
+    HandedOver OfferDownload(const std::string& fileName, const std::string& text) override;
+    bool AskForImport(const ImportDialogTexts& texts) override;
+    std::optional<std::string> TakeImportAnswer() override;
 
 private:
     std::function<bool(const std::string&)> openUrl_;
