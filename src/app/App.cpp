@@ -15,6 +15,7 @@
 #include "localization/Languages.h"
 #include "persistence/SaveLoadCommon.h"
 #include "platform/Button.h"
+#include "platform/Excerpt.h"
 #include "platform/FrameLoop.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
@@ -178,8 +179,8 @@ int EndingStatus(const Scene& scene, const std::string& dataDir) {
         if (!save) save = o.GetComponent<SaveLoadCommon>();
     });
     if (save && !save->saveProblem().empty()) {
-        std::fprintf(stderr, "purrflux: the game could not be saved in %s (%s)\n", dataDir.c_str(),
-                     save->saveProblem().c_str());
+        std::fprintf(stderr, "purrflux: %s\n",
+                     OneLine("the game could not be saved in " + dataDir + " (" + save->saveProblem() + ")").c_str());
         return 1;
     }
     if (const int signal = StopSignals::Received()) {
@@ -300,11 +301,14 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
             host.RunFrame(options.frameTime);
             runner.Run(script);
         } catch (const ScriptError&) {
-            // Show where the script stopped, then report it.
+            // The play so far is saved as a quit saves it; then the screen where the script
+            // stopped is shown and the error reported (status 2, whatever became of the save).
+            s.scene->ReportQuit();
+            EndingStatus(*s.scene, dataDir);
             try {
                 screenshotOnExit();
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "purrflux: %s\n", e.what());
+                std::fprintf(stderr, "purrflux: %s\n", OneLine(e.what()).c_str());
             }
             throw;
         }

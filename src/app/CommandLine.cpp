@@ -161,9 +161,9 @@ void ReadSafeArea(CommandLine& cl, std::string_view option, const std::string& v
         ++n;
     }
     if (!ok || n != 4 || v.back() == ',' || parts[0] < 0 || parts[1] < 0 || !(parts[2] > 0) || !(parts[3] > 0))
-        throw CommandLineError(std::string(option) + ": '" + v +
-                               "' is not X,Y,WIDTH,HEIGHT in screen pixels (from the lower-left "
-                               "corner, width and height above 0)");
+        throw Refused(
+            option, v,
+            "is not X,Y,WIDTH,HEIGHT in screen pixels (from the lower-left corner, width and height above 0)");
     cl.safeArea = Rect{parts[0], parts[1], parts[2], parts[3]};
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/Excerpt.h"
 #include "platform/desktop/DesktopNotifier.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/FileNotificationService.h"
@@ -46,10 +47,11 @@ int DeliverReminders(const CommandLine& options, const std::string& argv0) {
         std::string error;
         if (!notifier.Show(message, error)) {
             ++failed;
-            std::fprintf(stderr, "purrflux: cannot show reminder %d: %s\n", entry.id, error.c_str());
+            std::fprintf(stderr, "purrflux: %s\n",
+                         OneLine("cannot show reminder " + std::to_string(entry.id) + ": " + error).c_str());
             return false;
         }
-        std::printf("purrflux: delivered reminder %d \"%s\" (due %s)\n", entry.id, message.title.c_str(),
+        std::printf("purrflux: delivered reminder %d \"%s\" (due %s)\n", entry.id, Excerpt(message.title, 200).c_str(),
                     FormatLocalDateTime(entry.notification.fireTime).c_str());
         return true;
     });

@@ -12,12 +12,7 @@
 
 namespace {
 // Every failure is reported on one short, printable line, whatever the message carries.
-void Report(const std::string& message) {
-    std::string line = message;
-    for (char& c : line)
-        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-    std::fprintf(stderr, "purrflux: %s\n", Excerpt(line, 1000).c_str());
-}
+void Report(const std::string& message) { std::fprintf(stderr, "purrflux: %s\n", OneLine(message).c_str()); }
 }  // namespace
 
 int main(int argc, char** argv) {

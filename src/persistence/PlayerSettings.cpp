@@ -1,14 +1,22 @@
 #include "persistence/PlayerSettings.h"
 
 #include <exception>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "persistence/SaveStorage.h"
 #include "platform/Excerpt.h"
+#include "platform/TextFile.h"
 
 namespace {
 constexpr const char* kSoundEffects = "soundEffects";
+// Far more than the file ever holds; the limit of every file of the data directory.
+constexpr std::size_t kMaxSettingsBytes = kMaxSaveTextBytes;
+
+std::string PathIn(const std::string& dataDirectory) {
+    return (std::filesystem::path(dataDirectory) / PlayerSettings::kFileName).string();
+}
 
 // Why the text is no settings file, or empty when it is one (then read into `out`).
 std::string Parse(const std::string& text, PlayerSettings& out) {
@@ -29,28 +37,22 @@ std::string Parse(const std::string& text, PlayerSettings& out) {
 
 PlayerSettingsRead ReadPlayerSettings(const std::string& dataDirectory, const LocalClock* clock) {
     PlayerSettingsRead result;
-    FileSaveTextStore files(dataDirectory);
-    const SaveTextStore::Entry entry = files.Read(PlayerSettings::kFileName);
-    std::string why;
-    switch (entry.status) {
-        case SaveTextStore::Entry::Missing: return result;
-        case SaveTextStore::Entry::Unreadable: why = "cannot be read: " + entry.error; break;
-        case SaveTextStore::Entry::TooLarge: why = "too large (" + std::to_string(entry.size) + " bytes)"; break;
-        case SaveTextStore::Entry::Present: {
-            PlayerSettings read;
-            why = Parse(entry.text, read);
-            if (why.empty()) {
-                result.settings = read;
-                return result;
-            }
-            break;
+    const std::string path = PathIn(dataDirectory);
+    const DataFileRead file = ReadDataFile(path, kMaxSettingsBytes);
+    if (file.status == DataFileRead::Missing) return result;
+    std::string why = file.Problem();
+    if (file.status == DataFileRead::Present) {
+        PlayerSettings read;
+        why = Parse(file.text, read);
+        if (why.empty()) {
+            result.settings = read;
+            return result;
         }
     }
-    result.report = "purrflux: the settings " + files.Where(PlayerSettings::kFileName) + " were not used (" + why +
-                    "); playing with the defaults";
+    result.report = "purrflux: the settings " + path + " were not used (" + why + "); playing with the defaults";
     // Kept aside, so that the next change of a setting does not write over it.
     try {
-        result.report += "; kept them as " + MoveToDatedName(files, PlayerSettings::kFileName, ".corrupt-", clock);
+        result.report += "; kept them as " + KeepAside(path, CorruptStamp(clock));
     } catch (const std::exception& e) {
         result.report += "; could not move them aside (" + std::string(e.what()) + ")";
     }
@@ -61,5 +63,5 @@ PlayerSettingsRead ReadPlayerSettings(const std::string& dataDirectory, const Lo
 void WritePlayerSettings(const std::string& dataDirectory, const PlayerSettings& settings) {
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
     doc[kSoundEffects] = settings.soundEffects;
-    FileSaveTextStore(dataDirectory).Write(PlayerSettings::kFileName, doc.dump(), "", false);
+    WriteTextFileAtomically(PathIn(dataDirectory), doc.dump());
 }

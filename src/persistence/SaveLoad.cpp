@@ -1,29 +1,13 @@
 #include "persistence/SaveLoad.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "persistence/SqliteKeyValueStore.h"
 #include "platform/Scene.h"
+#include "platform/TextFile.h"
 
 SaveLoad::SaveLoad() = default;
 SaveLoad::~SaveLoad() = default;
-
-namespace {
-// Renames `from` to the first free "<to>", "<to>-2", ...; the name used, or empty.
-std::string RenameToFreeName(const std::string& from, const std::string& to) {
-    for (int n = 1; n <= 1000; ++n) {
-        const std::string candidate = n == 1 ? to : to + "-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
-        if (errno != EEXIST) return {};
-    }
-    return {};
-}
-}  // namespace
 
 std::unique_ptr<SqliteKeyValueStore> OpenKeepingDamaged(const std::string& path, const LocalClock* clock,
                                                         std::string& report) {
@@ -33,13 +17,21 @@ std::unique_ptr<SqliteKeyValueStore> OpenKeepingDamaged(const std::string& path,
         return store;
     } catch (const SqliteError& e) {
         if (!e.damaged()) throw;
-        const std::string kept = RenameToFreeName(path, path + ".corrupt-" + DatedStamp(clock));
-        if (kept.empty())
-            throw SqliteError(std::string(e.what()) + "; could not move it aside: " + std::strerror(errno), e.code());
+        std::string kept;
+        try {
+            kept = KeepAside(path, CorruptStamp(clock));
+        } catch (const std::exception& failure) {
+            throw SqliteError(std::string(e.what()) + "; could not move it aside: " + failure.what(), e.code());
+        }
         // The journal belongs to the damaged file; a new database must not replay it.
         for (const char* suffix : {"-journal", "-wal"}) {
             std::error_code ec;
-            if (std::filesystem::exists(path + suffix, ec)) RenameToFreeName(path + suffix, kept + suffix);
+            if (!std::filesystem::exists(path + suffix, ec)) continue;
+            try {
+                RenameToFreeName(path + suffix, kept + suffix);
+            } catch (const std::exception&) {
+                // Best effort: the damaged database itself is aside already.
+            }
         }
         std::filesystem::remove(path + "-shm");
         report = "purrflux: the key-value store " + path + " was damaged (" + e.what() + "); kept it as " + kept +

@@ -13,6 +13,7 @@
 #include "persistence/LiveSaveFields.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/AudioSource.h"
+#include "platform/Excerpt.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -38,7 +39,8 @@ int ClampToInt(std::int64_t v) {
 
 void SaveLoadCommon::Report(const std::string& line) {
     if (line.empty()) return;
-    (reportStream ? *reportStream : std::cerr) << line << std::endl;
+    // Paths and reasons can carry any bytes; the line stays one printable line.
+    (reportStream ? *reportStream : std::cerr) << OneLine(line, 600) << std::endl;
 }
 
 void SaveLoadCommon::Awake() {

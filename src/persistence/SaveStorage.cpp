@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -22,53 +21,21 @@ namespace fs = std::filesystem;
 
 std::string FileSaveTextStore::Where(const std::string& name) const { return (fs::path(directory_) / name).string(); }
 
+static_assert(static_cast<int>(SaveTextStore::Entry::Missing) == DataFileRead::Missing &&
+              static_cast<int>(SaveTextStore::Entry::Present) == DataFileRead::Present &&
+              static_cast<int>(SaveTextStore::Entry::Unreadable) == DataFileRead::Unreadable &&
+              static_cast<int>(SaveTextStore::Entry::TooLarge) == DataFileRead::TooLarge);
+
 SaveTextStore::Entry FileSaveTextStore::Read(const std::string& name) {
-    const std::string path = Where(name);
+    // Not blocking, regular files only, and an oversized file refused by its size, unread: a
+    // pipe or a device under the save's name must not hang or exhaust the start of the game.
+    DataFileRead file = ReadDataFile(Where(name), kMaxSaveTextBytes);
     Entry entry;
-    // Not blocking: a pipe under the save's name must not hang the start of the game.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return entry;
-        entry.status = Entry::Unreadable;
-        entry.error = std::strerror(errno);
-        return entry;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        entry.status = Entry::Unreadable;
-        entry.error = "not a regular file";
-        ::close(fd);
-        return entry;
-    }
-    // An oversized file is refused by its size, unread.
-    if (static_cast<std::uint64_t>(info.st_size) > kMaxSaveTextBytes) {
-        entry.status = Entry::TooLarge;
-        entry.size = static_cast<std::uint64_t>(info.st_size);
-        ::close(fd);
-        return entry;
-    }
-    // Read to the end, but never past one byte more than the largest save (a file growing
-    // while it is read). A regular file read short has reached its end.
-    entry.version = OpenFileVersion(fd);  // of what is read, whatever happens to the name
-    std::string text;
-    text.reserve(static_cast<std::size_t>(info.st_size));
-    char buf[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            entry.status = Entry::Unreadable;
-            entry.error = std::strerror(errno);
-            ::close(fd);
-            return entry;
-        }
-        if (n == 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
-        if (text.size() > kMaxSaveTextBytes || static_cast<std::size_t>(n) < sizeof buf) break;
-    }
-    ::close(fd);
-    entry.status = Entry::Present;
-    entry.text = std::move(text);
+    entry.status = static_cast<Entry::Status>(file.status);
+    entry.text = std::move(file.text);
+    entry.error = std::move(file.error);
+    entry.size = file.size;
+    entry.version = std::move(file.version);
     return entry;
 }
 
@@ -165,16 +132,9 @@ bool KeyValueSaveTextStore::MoveAside(const std::string& from, const std::string
 
 // ---- shared rules ------------------------------------------------------------------------
 
-std::string DatedStamp(const LocalClock* clock) {
-    LocalDateTime t;
-    if (clock) {
-        t = clock->Now();
-    } else {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        t = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-    }
+std::string CorruptStamp(const LocalClock* clock) {
+    if (!clock) return LocalTimeStamp();
+    const LocalDateTime t = clock->Now();
     char buf[64];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return buf;
@@ -185,7 +145,7 @@ SaveKeeper::SaveKeeper(SaveTextStore& store, std::string mainName, const LocalCl
 
 std::string MoveToDatedName(SaveTextStore& store, const std::string& name, const std::string& tag,
                             const LocalClock* clock) {
-    const std::string base = name + tag + DatedStamp(clock);
+    const std::string base = name + tag + CorruptStamp(clock);
     for (int n = 1; n <= 1000; ++n) {
         const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
         if (store.MoveAside(name, candidate)) return store.Where(candidate);

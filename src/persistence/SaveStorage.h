@@ -74,9 +74,9 @@ private:
 
 // "YYYYMMDD-HHMMSS" of the clock's local time, or of the system's when there is no clock:
 // the date in the names of records put aside.
-std::string DatedStamp(const LocalClock* clock);
+std::string CorruptStamp(const LocalClock* clock);
 
-// Moves entry `name` to "<name><tag><stamp>" (see DatedStamp), or "...-2" and on when that
+// Moves entry `name` to "<name><tag><stamp>" (see CorruptStamp), or "...-2" and on when that
 // is taken; returns where it went. Throws std::runtime_error when it cannot.
 std::string MoveToDatedName(SaveTextStore& store, const std::string& name, const std::string& tag,
                             const LocalClock* clock);

@@ -137,28 +137,38 @@ std::string Read(const ReadJson& j, std::array<int, 5>& out) {
     return {};
 }
 
-SaveReadResult Refuse(std::string why) { return {std::nullopt, std::move(why)}; }
+// Fields that no game makes negative: the balance and the other amounts, the cats' levels
+// and upgrade factors, and the counts. A negative one would turn income into a loss or a
+// price into a gift; it comes from an edited or damaged record. Not listed, as the game
+// itself leaves them at or below 0: the countdowns (each ends with its seconds at -1) and
+// the catnip tap counters, which count as none left.
+constexpr std::string_view kNeverNegative[] = {"glbScore",          "allClicks", "dpsPerClickMult", "getAllAchiev",
+                                               "dpsPerClickMain",   "levelCat",  "firstBonus",      "secondBonus",
+                                               "thirdBonus",        "fourBonus", "costCat",         "unlockAllCatCount",
+                                               "unlockAllUpgrCount"};
 
-// The parser's message without its tag, for a line on the player's terminal. The parser
-// quotes the text it had read ("last read: '...'"), which can be a whole line of the file
-// with bytes that are not text in it: keep a short, printable start of it.
-std::string ParseErrorLine(std::string what) {
-    // "[json.exception.parse_error.101] parse error at ..." -> "parse error at ..."
-    if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
-        what.erase(0, close + 2);
-    constexpr std::string_view kQuote = "; last read: '";
-    constexpr std::size_t kKeep = 40;
-    const std::size_t at = what.find(kQuote);
-    if (at == std::string::npos) return what;
-    std::string excerpt = what.substr(at + kQuote.size());
-    if (!excerpt.empty() && excerpt.back() == '\'') excerpt.pop_back();
-    const bool cut = excerpt.size() > kKeep;
-    if (cut) excerpt.resize(kKeep);
-    for (char& c : excerpt)
-        if (c < 0x20 || c > 0x7e) c = '?';
-    what.resize(at);
-    return what + std::string(kQuote) + excerpt + (cut ? "'..." : "'");
+std::string BelowZero(int v) { return v < 0 ? std::to_string(v) + " is below 0" : std::string(); }
+std::string BelowZero(double v) { return v < 0.0 ? ReadJson(v).dump() + " is below 0" : std::string(); }
+template <class T>
+std::string BelowZero(const std::vector<T>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (std::string e = BelowZero(values[i]); !e.empty()) return "element " + std::to_string(i) + ": " + e;
+    return {};
 }
+template <class T>
+std::string BelowZero(const T&) {
+    return {};
+}
+
+// Why a field read whole cannot hold what it holds, or empty.
+template <class T>
+std::string OutOfRange(std::string_view key, const T& field) {
+    for (std::string_view listed : kNeverNegative)
+        if (listed == key) return BelowZero(field);
+    return {};
+}
+
+SaveReadResult Refuse(std::string why) { return {std::nullopt, std::move(why)}; }
 
 }  // namespace
 
@@ -178,7 +188,7 @@ SaveReadResult SaveFromJson(std::string_view text) {
     } catch (const ReadJson::exception& e) {
         // A parse error quotes a short excerpt already; a number out of range quotes its
         // whole token, which may be most of the file.
-        return Refuse("not JSON: " + Excerpt(ParseErrorLine(e.what()), 160));
+        return Refuse("not JSON: " + Excerpt(JsonErrorLine(e.what()), 160));
     }
     if (!doc.is_object()) return Refuse(std::string("not a JSON object but ") + doc.type_name());
 
@@ -188,7 +198,9 @@ SaveReadResult SaveFromJson(std::string_view text) {
         if (!error.empty()) return;
         auto it = doc.find(key);
         if (it == doc.end()) return;
-        if (std::string e = Read(*it, field); !e.empty()) error = std::string(key) + ": " + e;
+        std::string e = Read(*it, field);
+        if (e.empty()) e = OutOfRange(key, field);
+        if (!e.empty()) error = std::string(key) + ": " + e;
     });
     if (!error.empty()) return Refuse(std::move(error));
     return {std::move(record), {}};

@@ -166,7 +166,8 @@ struct SaveReadResult {
 // member keeps its default; anything else that is not exactly what the record holds
 // refuses the whole text: not a JSON object, a member of the wrong type, an int outside
 // 32 bits, a fraction where an int belongs, nesting deeper than the record has, a per-cat
-// array of neither 0 nor 16 elements, a date of other than five. Never recurses deeply.
+// array of neither 0 nor 16 elements, a date of other than five, a negative balance, amount,
+// level, upgrade factor or count (no game makes one). Never recurses deeply.
 SaveReadResult SaveFromJson(std::string_view text);
 
 // The largest text accepted; a real save is a few kilobytes.

@@ -43,3 +43,27 @@ std::string Excerpt(std::string_view text, std::size_t maxBytes) {
 }
 
 std::string Quoted(std::string_view text, std::size_t maxBytes) { return "'" + Excerpt(text, maxBytes) + "'"; }
+
+std::string OneLine(std::string_view message, std::size_t maxBytes) {
+    std::string line(message);
+    for (char& c : line)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return Excerpt(line, maxBytes);
+}
+
+std::string JsonErrorLine(std::string what) {
+    if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
+        what.erase(0, close + 2);
+    constexpr std::string_view kQuote = "; last read: '";
+    constexpr std::size_t kKeep = 40;
+    const std::size_t at = what.find(kQuote);
+    if (at == std::string::npos) return what;
+    std::string excerpt = what.substr(at + kQuote.size());
+    if (!excerpt.empty() && excerpt.back() == '\'') excerpt.pop_back();
+    const bool cut = excerpt.size() > kKeep;
+    if (cut) excerpt.resize(kKeep);
+    for (char& c : excerpt)
+        if (c < 0x20 || c > 0x7e) c = '?';
+    what.resize(at);
+    return what + std::string(kQuote) + excerpt + (cut ? "'..." : "'");
+}

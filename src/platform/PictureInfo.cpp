@@ -119,12 +119,13 @@ std::size_t RootStart(std::string_view head) {
 std::string SvgProblem(const std::string& path) {
     // The head and the tail of the file are enough to tell a picture from an empty, cut
     // short or foreign file, without reading the hundred pictures of a start whole.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe in a picture's place must not hang the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return "missing or unreadable";
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return "missing or unreadable";
+        return "missing or unreadable (not a regular file)";
     }
     const auto size = static_cast<std::size_t>(info.st_size);
     std::string head(std::min<std::size_t>(size, 8192), '\0'), tail(std::min<std::size_t>(size, 256), '\0');

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,13 +21,17 @@
 namespace fs = std::filesystem;
 
 bool ReadTextFileInto(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a named pipe would wait for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
-    // Straight into the string, at the size the file has (it may still grow or shrink).
     struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // Straight into the string, at the size the file has (it may still grow or shrink).
     std::size_t size = 0;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        text.resize(static_cast<std::size_t>(info.st_size) + 1);
+    if (info.st_size > 0) text.resize(static_cast<std::size_t>(info.st_size) + 1);
     for (;;) {
         if (size == text.size()) text.resize(std::max<std::size_t>(4096, text.size() * 2));
         const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
@@ -46,6 +52,90 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     std::string text;
     if (!ReadTextFileInto(path, text)) return std::nullopt;
     return text;
+}
+
+std::string DataFileRead::Problem() const {
+    if (status == Unreadable) return error;
+    if (status == TooLarge)
+        return "larger than " + std::to_string(limit) + " bytes (" + std::to_string(size) + " bytes)";
+    return {};
+}
+
+DataFileRead ReadDataFile(const std::string& path, std::size_t maxBytes) {
+    DataFileRead file;
+    file.limit = maxBytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return file;
+        file.status = DataFileRead::Unreadable;
+        file.error = std::strerror(errno);
+        return file;
+    }
+    const auto fail = [&](DataFileRead::Status status, std::string error) {
+        file.status = status;
+        file.error = std::move(error);
+        ::close(fd);
+        return file;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return fail(DataFileRead::Unreadable, "not a regular file");
+    file.size = static_cast<std::uint64_t>(info.st_size);
+    if (file.size > maxBytes) return fail(DataFileRead::TooLarge, {});
+    file.version = OpenFileVersion(fd);  // of what is read, whatever happens to the name
+    // Read to the end, but never past one byte more than the limit (a file growing while it
+    // is read). A regular file read short has reached its end.
+    std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            file.version.reset();
+            return fail(DataFileRead::Unreadable, std::strerror(errno));
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > maxBytes) {
+            file.size = text.size();
+            file.version.reset();
+            return fail(DataFileRead::TooLarge, {});
+        }
+        if (static_cast<std::size_t>(n) < sizeof buf) break;
+    }
+    ::close(fd);
+    file.status = DataFileRead::Present;
+    file.text = std::move(text);
+    return file;
+}
+
+std::string RenameToFreeName(const std::string& from, const std::string& to) {
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string candidate = n == 1 ? to : to + "-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            throw std::runtime_error("cannot rename " + from + " to " + candidate + ": " + std::strerror(errno));
+        // A file system without no-replace renames: look first.
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) == 0) continue;
+        if (::rename(from.c_str(), candidate.c_str()) == 0) return candidate;
+        throw std::runtime_error("cannot rename " + from + " to " + candidate + ": " + std::strerror(errno));
+    }
+    throw std::runtime_error("no free name for " + to);
+}
+
+std::string LocalTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+std::string KeepAside(const std::string& path, const std::string& stamp) {
+    return RenameToFreeName(path, path + ".corrupt-" + stamp);
 }
 
 LimitedRead ReadTextFileLimited(const std::string& path, std::size_t maxBytes) {
@@ -194,7 +284,8 @@ bool LinkAsBackup(const std::string& target, const std::string& backupPath, cons
 // The old backup, about to be let go, taken as the temporary file when it can be written
 // over safely: a plain file of its own (no other name shares it) beside the save. Freeing a
 // file and making a new one is most of what a save costs on a disk; this way neither
-// happens. False, with nothing changed, when it cannot be taken.
+// happens. The temporary becomes a second name of the backup, which keeps its own name
+// until the old save takes it over. False, with nothing changed, when it cannot be taken.
 bool TakeBackupAsTemporary(const std::string& target, const std::string& backupTarget, const std::string& temp) {
     struct stat backup {
     }, save{};
@@ -202,7 +293,10 @@ bool TakeBackupAsTemporary(const std::string& target, const std::string& backupT
     if (::stat(target.c_str(), &save) != 0 || save.st_ino == backup.st_ino || save.st_dev != backup.st_dev)
         return false;
     if (DirectoryOf(backupTarget).lexically_normal() != DirectoryOf(target).lexically_normal()) return false;
-    return ::rename(backupTarget.c_str(), temp.c_str()) == 0;
+    if (::link(backupTarget.c_str(), temp.c_str()) == 0) return true;
+    if (errno != EEXIST) return false;
+    ::unlink(temp.c_str());  // left by an earlier process of the same number
+    return ::link(backupTarget.c_str(), temp.c_str()) == 0;
 }
 
 std::string Replace(const std::string& path, const std::string& text, const std::string* backupPath) {
@@ -210,27 +304,22 @@ std::string Replace(const std::string& path, const std::string& text, const std:
     const fs::path target(WriteTarget(path));
     const std::string temp = TemporaryBeside(target, pid);
     const std::string backupTarget = backupPath ? WriteTarget(*backupPath) : std::string();
-    // The steps below keep the save whole at every moment; the backup is missing only
-    // between taking it as the temporary and linking the old save in its place.
+    // At every step the save and the backup (once there is one) each hold a whole text: the
+    // old save takes the backup's name before the old backup's file, which then has only
+    // the temporary's name, is written over; and the new text takes the save's name whole.
     const bool reuse = backupPath && TakeBackupAsTemporary(target.string(), backupTarget, temp);
-    std::string version;
-    try {
-        version = WriteFlushed(temp, text, reuse);
-    } catch (...) {
-        // The old backup was written over: the save, still whole, becomes the backup.
-        if (reuse) ::link(target.c_str(), backupTarget.c_str());
-        throw;
-    }
     bool linked = false;
-    try {
-        if (reuse && ::link(target.c_str(), backupTarget.c_str()) == 0)
-            linked = true;
-        else if (backupPath)
+    const auto keepBackup = [&] {
+        try {
             linked = LinkAsBackup(target.string(), *backupPath, backupTarget, pid);
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
-    }
+        } catch (...) {
+            ::unlink(temp.c_str());
+            throw;
+        }
+    };
+    if (reuse) keepBackup();
+    const std::string version = WriteFlushed(temp, text, reuse);
+    if (backupPath && !reuse) keepBackup();
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +16,27 @@ bool TranslationTable::IsKnownLanguage(const std::string& name) const {
     return std::any_of(languages_.begin(), languages_.end(),
                        [&name](const LanguageEntry& language) { return language.name == name; });
 }
+
+namespace {
+// The first line of the file that keeps the chosen language; empty when there is none. A
+// file that cannot be read (no regular file, larger than any language name) is kept aside
+// and the language chosen afresh, with one line on standard error.
+std::string KeptLanguage(const std::string& path) {
+    constexpr std::size_t kMaxBytes = 4096;
+    const DataFileRead file = ReadDataFile(path, kMaxBytes);
+    if (file.status == DataFileRead::Present) return file.text.substr(0, file.text.find('\n'));
+    if (file.status == DataFileRead::Missing) return {};
+    std::string kept;
+    try {
+        kept = "kept it beside as " + std::filesystem::path(KeepAside(path)).filename().string();
+    } catch (const std::exception& e) {
+        kept = std::string("could not move it aside: ") + e.what();
+    }
+    std::fprintf(stderr, "purrflux: %s\n",
+                 OneLine("the language kept in " + path + " was not read (" + file.Problem() + "); " + kept).c_str());
+    return {};
+}
+}  // namespace
 
 TranslationTable::TranslationTable(LanguageList languages, const std::string& langDirectory,
                                    const std::string& settingsFile, const std::string& deviceLanguage)
@@ -44,10 +63,7 @@ TranslationTable::TranslationTable(LanguageList languages, const std::string& la
 
     // The language kept from the last run wins; else the device's; else the authored one.
     std::string kept;
-    if (!settingsFile_.empty()) {
-        std::ifstream in(settingsFile_);
-        std::getline(in, kept);
-    }
+    if (!settingsFile_.empty()) kept = KeptLanguage(settingsFile_);
     if (IsKnownLanguage(kept))
         current_ = kept;
     else if (IsKnownLanguage(deviceLanguage))
@@ -70,7 +86,8 @@ void TranslationTable::ChooseLanguage(const std::string& name) {
         WriteTextFileAtomically(settingsFile_, name + "\n");
     } catch (const std::exception& e) {
         // The language still changes for this run; only keeping it failed.
-        std::fprintf(stderr, "purrflux: the chosen language is not kept: %s\n", e.what());
+        std::fprintf(stderr, "purrflux: %s\n",
+                     OneLine(std::string("the chosen language is not kept: ") + e.what()).c_str());
     }
 }
 

@@ -3,6 +3,8 @@
 // instead of a screen with blanks.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -80,7 +82,7 @@ TEST_P(ContentFaultTest, StopsTheStartNamingTheFile) {
     std::vector<std::string> args{"--headless", "--data-dir", dir / "data"};
     args.insert(args.end(), f.args.begin(), f.args.end());
     Program game(args, dir.path(), {}, (bin / "purrflux").string());
-    const ProgramOutcome o = game.Wait();
+    const ProgramOutcome o = game.Wait(60);  // a start that hangs is killed and fails
     EXPECT_EQ(o.status, 1) << o.err;
     const std::string file = (bin / "content" / f.names).string();
     EXPECT_EQ(o.err.rfind("purrflux: " + file + ":", 0), 0u) << o.err;
@@ -103,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             "pictures/cat_16_portrait.svg",
                             "missing or unreadable"},
+                      Fault{"named pipe as a picture",
+                            [](const fs::path& c) {
+                                fs::remove(c / "pictures/big_cat.svg");
+                                ASSERT_EQ(::mkfifo((c / "pictures/big_cat.svg").c_str(), 0644), 0);
+                            },
+                            {},
+                            "pictures/big_cat.svg",
+                            "not a regular file"},
+                      Fault{"named pipe as a language file",
+                            [](const fs::path& c) {
+                                fs::remove(c / "lang/German.json");
+                                ASSERT_EQ(::mkfifo((c / "lang/German.json").c_str(), 0644), 0);
+                            },
+                            {},
+                            "lang/German.json",
+                            "cannot be read"},
                       Fault{"truncated picture",
                             [](const fs::path& c) {
                                 Write(c / "pictures/big_cat.svg",

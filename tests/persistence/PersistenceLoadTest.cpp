@@ -448,7 +448,7 @@ TYPED_TEST(PersistenceLoadTest, ABadRecordIsKeptAsideUnappliedAndTheBackupIsLoad
         TypeParam::Write(this->dir, bad);
         TypeParam::Write(this->dir, SaveToJson(backup), main + ".bak");
         this->clock.now.second = ++second;  // a dated name of its own per case
-        const std::string aside = main + ".corrupt-20260301-10000" + std::to_string(second);
+        const std::string aside = main + ".corrupt-20260301-1000" + (second < 10 ? "0" : "") + std::to_string(second);
         this->Load();
         // The live game holds the backup's values, none of the refused record's.
         EXPECT_EQ(Clicker::glbScore, backup.glbScore);

@@ -40,7 +40,7 @@ TEST(PlayerSettingsTest, AFileThatCannotBeUsedGivesTheDefaultsAndIsKeptAside) {
         {"cut short", R"({"soundEffects":fal)", "not JSON"},
         {"not an object", "[false]", "not a JSON object"},
         {"wrong type", R"({"soundEffects":0})", "soundEffects: expected true or false"},
-        {"too large", std::string(kMaxSaveTextBytes + 1, ' '), "too large"},
+        {"too large", std::string(kMaxSaveTextBytes + 1, ' '), "larger than"},
     };
     const FakeClock clock({2026, 5, 4, 3, 2, 1});
     for (const auto& c : cases) {

@@ -112,11 +112,38 @@ TEST(SaveRecord, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(SaveRecord, AcceptsIntegersForDoublesAndTheExtremesOfInts) {
     const SaveReadResult r = SaveFromJson(
-        R"({"glbScore":18446744073709551615,"allClicks":2147483647,"dpsPerClickMult":-2147483648,"dpsPerClickMain":-0})");
+        R"({"glbScore":18446744073709551615,"allClicks":2147483647,"cooldownPFPotSec":-2147483648,"dpsPerClickMain":-0})");
     ASSERT_TRUE(r.record) << r.error;
     EXPECT_EQ(r.record->glbScore, 18446744073709551615.0);
     EXPECT_EQ(r.record->allClicks, 2147483647);
-    EXPECT_EQ(r.record->dpsPerClickMult, -2147483647 - 1);
+    EXPECT_EQ(r.record->cooldownPFPotSec, -2147483647 - 1);
+}
+
+// What a real game can write stays a record: nothing yet (zeros), the largest values its
+// caps allow, a countdown that just ended (seconds at -1, as the game leaves them) and tap
+// counters at or below 0.
+TEST(SaveRecord, TheValuesARealGameReachesAreAccepted) {
+    const std::string zeros(R"([0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0])");
+    const std::vector<std::pair<std::string, std::string>> members{
+        {"glbScore", "0"},
+        {"glbScore", "1e19"},
+        {"glbScore", "-0.0"},
+        {"levelCat", zeros},
+        {"levelCat", "[2147483647,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"},
+        {"fourBonus", zeros},
+        {"costCat", "[1e19,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"},
+        {"dpsPerClickMain", "0"},
+        {"dpsPerClickMult", "0"},
+        {"cooldownFelineGraceSec", "-1"},
+        {"cooldownPFPotSec", "-1"},
+        {"needTapsFor2Button", "0"},
+        {"needTapsFor3Button", "-3"},
+    };
+    const std::string full = SaveToJson(DistinctRecord(3));
+    for (const auto& [key, value] : members) {
+        const SaveReadResult r = SaveFromJson(WithMember(full, key, value));
+        EXPECT_TRUE(r.record) << key << " " << value << ": " << r.error;
+    }
 }
 
 TEST(SaveRecord, ADateThatIsNoCalendarDateIsStillARecord) {
@@ -152,6 +179,18 @@ std::vector<BadText> BadTexts() {
         {"DoubleOverflow", with("glbScore", "1e400"), "not JSON"},
         {"DoubleElementOverflow", with("costCat", "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,-1e999]"), "not JSON"},
         {"NonFiniteLiteral", with("glbScore", "NaN"), "not JSON"},
+        // Values no game reaches: a negative balance, amount, level, upgrade factor or count.
+        {"NegativeBalance", with("glbScore", "-1e308"), "glbScore: -1e+308 is below 0"},
+        {"NegativeTapAmount", with("dpsPerClickMain", "-4000"), "dpsPerClickMain: -4000.0 is below 0"},
+        {"NegativePrice", with("costCat", "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,-0.5,1]"),
+         "costCat: element 14: -0.5 is below 0"},
+        {"NegativeLevel", with("levelCat", "[0,0,0,-1,0,0,0,0,0,0,0,0,0,0,0,0]"), "levelCat: element 3: -1 is below 0"},
+        {"NegativeUpgrade", with("secondBonus", "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,-10]"), "secondBonus: element 15"},
+        {"NegativeTaps", with("allClicks", "-1"), "allClicks: -1 is below 0"},
+        {"NegativeTapBonus", with("dpsPerClickMult", "-1"), "dpsPerClickMult: -1 is below 0"},
+        {"NegativeClaims", with("getAllAchiev", "-46"), "getAllAchiev"},
+        {"NegativeCatCount", with("unlockAllCatCount", "-2"), "unlockAllCatCount"},
+        {"NegativeUpgradeCount", with("unlockAllUpgrCount", "-2147483648"), "unlockAllUpgrCount"},
         {"ArrayGivenNumber", with("levelCat", "3"), "levelCat"},
         {"CatArrayTooShort", with("fourBonus", "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"), "expected 16"},
         {"CatArrayTooLong", with("costCat", "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]"), "expected 16"},

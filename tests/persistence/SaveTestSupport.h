@@ -91,6 +91,8 @@ inline std::vector<std::pair<const char*, std::string>> BadRecords() {
         {"TooDeep", WithMember(good, "x", std::string(5000, '[') + std::string(5000, ']'))},
         {"ShortCatArray", WithMember(good, "levelCat", "[1,2,3]")},
         {"ShortDate", WithMember(good, "date", "[2026,3,1]")},
+        {"NegativeLevel", WithMember(good, "levelCat", "[3,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0]")},
+        {"NegativeBalance", WithMember(good, "glbScore", "-1e308")},
     };
 }
 

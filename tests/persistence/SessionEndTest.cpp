@@ -120,6 +120,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionStopTest,
                                            StopCase{SIGTERM, true}, StopCase{SIGINT, true}, StopCase{SIGHUP, true}),
                          [](const auto& info) { return CaseName(StopText(info.param)); });
 
+// A script that stops at a bad line keeps the play before it, as a quit would.
+TEST(SessionScriptErrorTest, SavesThePlaySoFarAndExitsWithStatusTwo) {
+    ScratchDirectory dir;
+    std::filesystem::create_directories(dir / "data");
+    SaveToFile record;
+    record.allTutIsCompl = 1;
+    WriteTextFileAtomically(dir / "data/Save.json", SaveToJson(record));
+    const std::string script = dir / "s.txt";
+    std::string taps;
+    for (int i = 0; i < 5; ++i) taps += "click BigButton\n";
+    WriteTextFileAtomically(script, taps + "click NoSuchThing\n");
+    const ProgramOutcome o = RunProgram({"--headless", "--data-dir", dir / "data", "--script", script}, dir.path());
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_NE(o.err.find("s.txt:6: click NoSuchThing"), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+    const SaveReadResult saved = SaveFromJson(ReadTextFile(dir / "data/Save.json").value_or(""));
+    ASSERT_TRUE(saved.record) << saved.error;
+    EXPECT_EQ(saved.record->allClicks, 5);
+}
+
 class SessionFailedSaveTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SessionFailedSaveTest, EndsWithStatusOneAndALineNamingTheDirectory) {

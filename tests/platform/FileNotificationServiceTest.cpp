@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Excerpt.h"
 #include "platform/TextFile.h"
 #include "platform/desktop/FileNotificationService.h"
 
@@ -58,6 +59,54 @@ TEST_F(FileNotificationServiceTest, UnreadableFilesGiveAnEmptyScheduleAndOneLine
         ASSERT_EQ(reread.schedule().notifications.size(), 1u) << text;
         const std::string later = warnings.str();
         EXPECT_EQ(std::count(later.begin(), later.end(), '\n'), 1) << later;
+    }
+}
+
+// A file that is no schedule is never written over: it is kept aside byte for byte, the
+// line that says so is short and printable whatever the file holds, and a fresh schedule
+// begins. Numbers that fit no int are refused, not converted.
+TEST_F(FileNotificationServiceTest, AnUnusableFileIsKeptAsideAndSaidSoOnOneShortPrintableLine) {
+    const std::string entry =
+        R"({"id": ID, "channel": "c", "delivered": false, "fireTime": "2024-05-02T12:00:00", "title": "t",)"
+        R"( "text": "x", "smallIcon": "", "largeIcon": "", "style": 2, "repeatIntervalSeconds": 0,)"
+        R"( "shouldAutoCancel": false, "usesStopwatch": false, "showTimestamp": false, "number": 0,)"
+        R"( "group": "", "sortKey": "", "intentData": ""})";
+    const auto withId = [&](const std::string& id) {
+        std::string e = entry;
+        e.replace(e.find("ID"), 2, id);
+        return "{\"channels\": [], \"notifications\": [" + e + "]}";
+    };
+    ASSERT_EQ(ScheduleFromJson(withId("7")).notifications.size(), 1u);  // good but for the id
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"bytes that are no text", "{\"channels\": [\xff\xfe\x1b[2J" + std::string(5000, '\xc3') + "]}"},
+        {"a long line", "{\"channels\": [" + std::string(100000, '1') + "x]}"},
+        {"an id beyond any int", withId("1e90")},
+        {"an id above 32 bits", withId("3000000000")},
+        {"a fraction", withId("10001.5")},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteTextFileAtomically(Path(), text);
+        warnings.str("");
+        FileNotificationService service(Path(), warnings);
+        EXPECT_TRUE(service.schedule().notifications.empty());
+        const std::string said = warnings.str();
+        ASSERT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said.substr(0, 300);
+        const std::string line = said.substr(0, said.size() - 1);
+        EXPECT_LT(line.size(), 400u);
+        EXPECT_EQ(Excerpt(line, line.size()), line) << "not printable UTF-8";
+        EXPECT_NE(line.find(Path() + " was unusable ("), std::string::npos) << line;
+        EXPECT_NE(line.find("; kept it beside as Reminders.json.corrupt-"), std::string::npos) << line;
+
+        service.SendNotification(At({2024, 5, 2, 12, 0, 0}, "Hello"), "purrflux_channel", 10001);
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().string().rfind(Path() + ".corrupt-", 0) == 0) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadTextFile(aside[0].string()), text);
+        EXPECT_EQ(FileNotificationService(Path(), warnings).schedule().notifications.size(), 1u);
     }
 }
 

@@ -3,6 +3,8 @@
 // what it refuses.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -54,12 +56,41 @@ TEST(TextFileTest, LimitedReadRefusesWhatIsTooLargeADeviceThatNeverEndsAndADirec
     EXPECT_NE(ReadTextFileLimited(dir / "none.txt", 4096).error.find("No such file"), std::string::npos);
 }
 
+TEST(TextFileTest, ADataFileIsARegularFileReadWithoutWaitingAndWithinItsLimit) {
+    ScratchDirectory dir;
+    WriteTextFileAtomically(dir / "small.txt", "English\n");
+    WriteTextFileAtomically(dir / "big.txt", std::string(5000, 'x'));
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);  // opening it to read would wait for a writer
+    std::filesystem::create_symlink("/dev/zero", dir / "endless");
+    struct Case {
+        std::string path;
+        DataFileRead::Status status;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {dir / "small.txt", DataFileRead::Present, ""},
+        {dir / "none.txt", DataFileRead::Missing, ""},
+        {dir / "big.txt", DataFileRead::TooLarge, "larger than 4096 bytes (5000 bytes)"},
+        {dir / "pipe", DataFileRead::Unreadable, "not a regular file"},
+        {dir / "endless", DataFileRead::Unreadable, "not a regular file"},
+        {dir.path(), DataFileRead::Unreadable, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const DataFileRead file = ReadDataFile(c.path, 4096);
+        EXPECT_EQ(file.status, c.status) << c.path;
+        EXPECT_EQ(file.Problem(), c.problem) << c.path;
+    }
+    EXPECT_EQ(ReadDataFile(dir / "small.txt", 4096).text, "English\n");
+    EXPECT_EQ(ReadDataFile(dir / "small.txt", 4096).version, FileVersion(dir / "small.txt"));
+}
+
 struct Refusal {
     const char* what;
     std::vector<std::string> args;  // "SCRIPT" is replaced by the script file, "DIR" by a directory
     std::string script;
     int status;
     const char* mentions;
+    bool saves = false;  // a script that fails while it plays keeps the play so far, as a quit does
 };
 
 void PrintTo(const Refusal& r, std::ostream* out) { *out << r.what; }
@@ -81,8 +112,8 @@ TEST_P(InputRefusalTest, IsRefusedWithOneShortLine) {
     EXPECT_NE(o.err.find(r.mentions), std::string::npos) << r.what << ": " << o.err.substr(0, 300);
     EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << r.what;
     EXPECT_LT(o.err.size(), 400u) << r.what << ": " << o.err.substr(0, 300);
-    // Nothing was saved.
-    EXPECT_FALSE(std::filesystem::exists(dir / "data/Save.json")) << r.what;
+    // Nothing was saved, unless the game had begun.
+    EXPECT_EQ(std::filesystem::exists(dir / "data/Save.json"), r.saves) << r.what;
 }
 
 const std::string kMegabyte(1 << 20, 'W');
@@ -102,10 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--script", "SCRIPT"},
                 "click " + kMegabyte + "\n",
                 2,
-                "s.txt:1: click WWWWWWWWWW"},
+                "s.txt:1: click WWWWWWWWWW",
+                true},
         Refusal{"control characters", {"--script", "SCRIPT"}, "fly\x1b[2J\x07 away\n", 2, "unknown command 'fly?[2J?'"},
         Refusal{"long option", {"--" + kLongArgument}, "", 2, "unknown option '--WWWWWWWW"},
-        Refusal{"long value", {"--seed", kLongArgument}, "", 2, "--seed: 'WWWWWWWW"}),
+        Refusal{"long value", {"--seed", kLongArgument}, "", 2, "--seed: 'WWWWWWWW"},
+        Refusal{"long safe area", {"--safe-area", kLongArgument}, "", 2, "--safe-area: 'WWWWWWWW"},
+        Refusal{"long safe area with bytes that are no text",
+                {"--safe-area", "1,2,\xff\xfe" + kLongArgument},
+                "",
+                2,
+                "--safe-area: '1,2,??WWW"}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace

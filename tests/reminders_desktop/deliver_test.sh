@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # deliver_test.sh PURRFLUX: a run at a set clock schedules the reminders; a notification
-# server on a private session bus then receives the one that falls due, once, and none early.
+# server on a private session bus then receives the one that falls due, once, and none early;
+# and a server that does not answer keeps neither the schedule nor a start waiting.
 set -euo pipefail
 bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,3 +36,5 @@ if grep -q '"delivered": true' "$data/Reminders.json"; then
 fi
 
 xvfb-run -a dbus-run-session -- bash "$here/deliver_inside.sh" "$bin" "$data"
+mkdir "$work/slow"
+xvfb-run -a dbus-run-session -- bash "$here/slow_server_inside.sh" "$bin" "$work/slow"

@@ -79,11 +79,20 @@ public:
         }
         return false;
     }
-    ProgramOutcome Wait() {
+    ProgramOutcome Wait() { return Wait(-1.0); }
+    // The same, but a program still running after `seconds` (when not negative) is killed
+    // (its signal is then SIGKILL): a program that hangs fails the test instead of stopping it.
+    ProgramOutcome Wait(double seconds) {
         ProgramOutcome o;
         if (pid_ > 0) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
             int raw = 0;
-            if (::waitpid(pid_, &raw, 0) == pid_) {
+            pid_t ended = 0;
+            while (seconds >= 0 && (ended = ::waitpid(pid_, &raw, WNOHANG)) == 0 &&
+                   std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (ended == 0 && seconds >= 0) ::kill(pid_, SIGKILL);
+            if (ended == pid_ || ::waitpid(pid_, &raw, 0) == pid_) {
                 if (WIFEXITED(raw)) o.status = WEXITSTATUS(raw);
                 if (WIFSIGNALED(raw)) o.signal = WTERMSIG(raw);
             }
@@ -107,7 +116,7 @@ private:
 };
 
 inline ProgramOutcome RunProgram(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
-                                 const std::vector<std::string>& extraEnv = {}) {
+                                 const std::vector<std::string>& extraEnv = {}, double maxSeconds = -1.0) {
     Program p(args, outputDir, extraEnv);
-    return p.Wait();
+    return p.Wait(maxSeconds);
 }

@@ -31,7 +31,9 @@ public:
 // Removes the temporary files that runs ended by a crash or a kill left in `directory`:
 // half-written files (".NAME.PID.tmp") and the start's write probes
 // (".purrflux-write-check-PID"). Only safe while holding the directory's lock: a running
-// game's temporary files have the same shape. Returns how many were removed.
+// game's temporary files have the same shape. Beside the target of a link in `directory`
+// (a save kept in a synced folder), where the lock does not reach, only the temporaries of
+// that file whose process is gone are removed. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& directory);
 
 // True for the name of such a temporary file.

@@ -5,17 +5,36 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Excerpt.h"
 #include "platform/TextFile.h"
 
 using json = nlohmann::ordered_json;
 
 namespace {
+
+// The largest schedule read: a channel and five reminders take a few kilobytes.
+constexpr std::size_t kMaxScheduleBytes = 1 << 20;
+
+// An integer member that fits an int; anything else (1e90, 3000000000, "3") is refused,
+// never converted.
+int IntAt(const json& j, const char* key) {
+    const json& v = j.at(key);
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX))
+        return static_cast<int>(v.get<std::uint64_t>());
+    if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= INT_MIN &&
+        v.get<std::int64_t>() <= INT_MAX)
+        return static_cast<int>(v.get<std::int64_t>());
+    throw std::runtime_error(std::string(key) + ": " + Quoted(v.dump(), 40) + " is not a 32-bit integer");
+}
 
 json ChannelToJson(const NotificationChannel& c) {
     return {{"id", c.id},
@@ -35,13 +54,13 @@ NotificationChannel ChannelFromJson(const json& j) {
     c.id = j.at("id").get<std::string>();
     c.name = j.at("name").get<std::string>();
     c.description = j.at("description").get<std::string>();
-    c.importance = j.at("importance").get<int>();
+    c.importance = IntAt(j, "importance");
     c.canBypassDnd = j.at("canBypassDnd").get<bool>();
     c.canShowBadge = j.at("canShowBadge").get<bool>();
     c.enableLights = j.at("enableLights").get<bool>();
     c.enableVibration = j.at("enableVibration").get<bool>();
     c.hasVibrationPattern = j.at("hasVibrationPattern").get<bool>();
-    c.lockScreenVisibility = j.at("lockScreenVisibility").get<int>();
+    c.lockScreenVisibility = IntAt(j, "lockScreenVisibility");
     return c;
 }
 
@@ -68,24 +87,24 @@ json EntryToJson(const FileNotificationService::Entry& e) {
 
 FileNotificationService::Entry EntryFromJson(const json& j) {
     FileNotificationService::Entry e;
-    e.id = j.at("id").get<int>();
+    e.id = IntAt(j, "id");
     e.channelId = j.at("channel").get<std::string>();
     e.delivered = j.at("delivered").get<bool>();
     LocalNotification& n = e.notification;
     const std::string fire = j.at("fireTime").get<std::string>();
     const auto time = ParseLocalDateTime(fire);
-    if (!time) throw std::runtime_error("fire time '" + fire + "' is not a date and time");
+    if (!time) throw std::runtime_error("fire time " + Quoted(fire) + " is not a date and time");
     n.fireTime = *time;
     n.title = j.at("title").get<std::string>();
     n.text = j.at("text").get<std::string>();
     n.smallIcon = j.at("smallIcon").get<std::string>();
     n.largeIcon = j.at("largeIcon").get<std::string>();
-    n.style = j.at("style").get<int>();
-    n.repeatIntervalSeconds = j.at("repeatIntervalSeconds").get<int>();
+    n.style = IntAt(j, "style");
+    n.repeatIntervalSeconds = IntAt(j, "repeatIntervalSeconds");
     n.shouldAutoCancel = j.at("shouldAutoCancel").get<bool>();
     n.usesStopwatch = j.at("usesStopwatch").get<bool>();
     n.showTimestamp = j.at("showTimestamp").get<bool>();
-    n.number = j.at("number").get<int>();
+    n.number = IntAt(j, "number");
     n.group = j.at("group").get<std::string>();
     n.sortKey = j.at("sortKey").get<std::string>();
     n.intentData = j.at("intentData").get<std::string>();
@@ -130,7 +149,7 @@ FileNotificationService::Schedule ScheduleFromJson(const std::string& text) {
         for (const auto& e : doc.at("notifications")) schedule.notifications.push_back(EntryFromJson(e));
         return schedule;
     } catch (const json::exception& e) {
-        throw std::runtime_error(e.what());
+        throw std::runtime_error(JsonErrorLine(e.what()));
     }
 }
 
@@ -143,33 +162,41 @@ FileNotificationService::FileNotificationService(std::string path, std::ostream&
     Reload();
 }
 
-void FileNotificationService::Warn(const std::string& message) { warnings_ << "purrflux: " << message << "\n"; }
+void FileNotificationService::Warn(const std::string& message) {
+    warnings_ << "purrflux: " << OneLine(message, 380) << "\n";
+}
 
 void FileNotificationService::Reload() {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) {
-        schedule_ = {};
-        return;
-    }
-    std::string reason;
-    if (const auto text = ReadTextFile(path_)) {
+    schedule_ = {};
+    const DataFileRead file = ReadDataFile(path_, kMaxScheduleBytes);
+    if (file.status == DataFileRead::Missing) return;
+    std::string reason = file.Problem();
+    if (reason.empty()) {
         try {
-            schedule_ = ScheduleFromJson(*text);
+            schedule_ = ScheduleFromJson(file.text);
             return;
         } catch (const std::exception& e) {
             reason = e.what();
         }
-    } else {
-        reason = "it cannot be read";
     }
-    schedule_ = {};
+    // Kept aside as a damaged save is, not written over: its reminders stay for the player
+    // to look at, and a fresh schedule begins.
+    std::string kept;
+    try {
+        kept = "kept it beside as " + std::filesystem::path(KeepAside(path_)).filename().string() +
+               "; starting a new schedule";
+    } catch (const std::exception& e) {
+        keptInPlace_ = true;
+        kept = std::string("could not move it aside (") + e.what() + "), so it is not written over";
+    }
     if (!warnedUnreadable_) {
         warnedUnreadable_ = true;
-        Warn("reminder schedule " + path_ + " is unusable (" + reason + "); starting from an empty schedule");
+        Warn("the reminder schedule " + path_ + " was unusable (" + Excerpt(reason, 100) + "); " + kept);
     }
 }
 
 void FileNotificationService::Write() {
+    if (keptInPlace_) return;
     try {
         WriteTextFileAtomically(path_, ScheduleToJson(schedule_));
     } catch (const std::exception& e) {
@@ -250,24 +277,45 @@ void FileNotificationService::CancelNotification(int id) {
 }
 
 int FileNotificationService::DeliverDue(const LocalDateTime& now, const ShowFunction& show) {
+    // One at a time, and the schedule's lock is held only to read and to write it: a slow
+    // notification server never keeps the game waiting, and each reminder is marked
+    // delivered as soon as it has been shown, so a killed delivery repeats at most the one
+    // it was showing.
     int shown = 0;
-    Change([&](Schedule& s) {
-        std::vector<Entry*> due;
-        for (auto& e : s.notifications)
-            if (!e.delivered && SecondsBetween(e.notification.fireTime, now) >= 0) due.push_back(&e);
-        // Oldest first; identifiers are unique, so the order is complete.
-        std::sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {
-            const std::int64_t later = SecondsBetween(a->notification.fireTime, b->notification.fireTime);
-            return later != 0 ? later > 0 : a->id < b->id;
-        });
-        for (Entry* e : due) {
-            auto channel = std::find_if(s.channels.begin(), s.channels.end(),
-                                        [&](const NotificationChannel& c) { return c.id == e->channelId; });
-            if (!show(*e, channel == s.channels.end() ? nullptr : &*channel)) continue;
-            e->delivered = true;
-            ++shown;
+    std::vector<int> offered;
+    for (;;) {
+        Entry next;
+        std::optional<NotificationChannel> channel;
+        {
+            ScheduleLock lock(path_);
+            Reload();
+            const Entry* due = nullptr;
+            for (const Entry& e : schedule_.notifications) {
+                if (e.delivered || SecondsBetween(e.notification.fireTime, now) < 0 ||
+                    std::find(offered.begin(), offered.end(), e.id) != offered.end())
+                    continue;
+                // Oldest first; identifiers are unique, so the order is complete.
+                const std::int64_t later =
+                    due ? SecondsBetween(e.notification.fireTime, due->notification.fireTime) : 1;
+                if (!due || later > 0 || (later == 0 && e.id < due->id)) due = &e;
+            }
+            if (!due) return shown;
+            next = *due;
+            for (const NotificationChannel& c : schedule_.channels)
+                if (c.id == next.channelId) channel = c;
         }
-        return shown > 0;
-    });
-    return shown;
+        offered.push_back(next.id);
+        if (!show(next, channel ? &*channel : nullptr)) continue;
+        ++shown;
+        // Marked unless the game replaced it meanwhile: its successor is still to come.
+        Change([&](Schedule& s) {
+            for (Entry& e : s.notifications)
+                if (e.id == next.id && !e.delivered && e.channelId == next.channelId &&
+                    e.notification == next.notification) {
+                    e.delivered = true;
+                    return true;
+                }
+            return false;
+        });
+    }
 }

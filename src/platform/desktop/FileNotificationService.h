@@ -10,8 +10,9 @@
 // in one JSON file of the data directory; `purrflux --deliver-reminders` (run by a systemd
 // user timer) shows those that have fallen due and marks them delivered. Every change
 // re-reads the file under a lock beside it, so the game and the deliverer never undo each
-// other's work, and writes it atomically, like the save. A file that cannot be read counts as
-// an empty schedule: one line goes to `warnings`, and the next change replaces it.
+// other's work, and writes it atomically, like the save. A file that cannot be read (no
+// regular file, too large, not a schedule) is kept aside under a dated name, as a damaged
+// save is, and a fresh schedule begins: one line goes to `warnings`.
 class FileNotificationService : public NotificationService {
 public:
     struct Entry {
@@ -40,8 +41,9 @@ public:
     const Schedule& schedule() const { return schedule_; }
 
     // Offers every notification due at `now` and not yet delivered to `show` (in order of
-    // fire time), with its channel (nullptr when that channel was never registered); those it
-    // shows (returns true for) are marked delivered. Returns how many were shown.
+    // fire time), with its channel (nullptr when that channel was never registered); each it
+    // shows (returns true for) is marked delivered right away. The schedule is not locked
+    // while `show` runs. Returns how many were shown.
     using ShowFunction = std::function<bool(const Entry&, const NotificationChannel*)>;
     int DeliverDue(const LocalDateTime& now, const ShowFunction& show);
 
@@ -59,6 +61,7 @@ private:
     Schedule schedule_;
     bool warnedUnreadable_ = false;
     bool warnedUnwritable_ = false;
+    bool keptInPlace_ = false;  // an unusable file that could not be moved aside: never written over
 };
 
 // The schedule as JSON text and back; the reader throws std::runtime_error on any fault.
