@@ -45,33 +45,67 @@ set(PURRFLUX_FONT_LATIN_BOLD "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.t
 set(PURRFLUX_FONT_CJK "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH "")
 
 # Makes `target` the page's program: build/web/site/ with index.html, purrflux.js,
-# purrflux.wasm, purrflux.data (content and the Latin fonts, preloaded) and the CJK face,
-# which the game fetches only when it shows a CJK text.
+# purrflux.wasm, purrflux.data (content and the Latin fonts, preloaded), the CJK face
+# (fetched only when the game shows a CJK text), the manifest and icons that make the page
+# installable, a service worker that keeps every file for playing offline, and a .gz and
+# .br copy of each file (scripts/web/finish_site.py, which also prints the download table).
+#
+# The same program is linked a second time into build/web/test-site/ with the browser
+# test's hooks (Module.inspect, Module.saveState); the release page has none of them.
 function(PurrfluxWebSite target)
   set(site "${CMAKE_BINARY_DIR}/site")
+  set(test_site "${CMAKE_BINARY_DIR}/test-site")
   file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   set(page_js "${PURRFLUX_WEB_DIR}/Page.pre.js")
   set(page_lib "${PURRFLUX_WEB_DIR}/Page.lib.js")
   set(hand_over_lib "${PURRFLUX_WEB_DIR}/SaveHandOver.lib.js")
-  set_target_properties(${target} PROPERTIES
-      RUNTIME_OUTPUT_DIRECTORY "${site}"
-      SUFFIX ".js"
-      LINK_DEPENDS "${page_js};${page_lib};${hand_over_lib};${content};${PURRFLUX_FONT_LATIN};${PURRFLUX_FONT_LATIN_BOLD}")
-  target_link_options(${target} PRIVATE
+  set(test_hooks "${PURRFLUX_WEB_DIR}/TestHooks.pre.js")
+  # The Latin faces cut down to what the game shows (scripts/web/subset_fonts.py).
+  set(fonts "${CMAKE_BINARY_DIR}/fonts")
+  get_filename_component(latin "${PURRFLUX_FONT_LATIN}" NAME)
+  get_filename_component(latin_bold "${PURRFLUX_FONT_LATIN_BOLD}" NAME)
+  add_custom_command(OUTPUT "${fonts}/${latin}" "${fonts}/${latin_bold}"
+      COMMAND python3 "${CMAKE_SOURCE_DIR}/scripts/web/subset_fonts.py" "${CMAKE_SOURCE_DIR}/content" "${fonts}"
+              "${PURRFLUX_FONT_LATIN}" "${PURRFLUX_FONT_LATIN_BOLD}"
+      DEPENDS "${PURRFLUX_FONT_LATIN}" "${PURRFLUX_FONT_LATIN_BOLD}" ${content}
+              "${CMAKE_SOURCE_DIR}/scripts/web/subset_fonts.py"
+      VERBATIM)
+  add_custom_target(${target}_fonts DEPENDS "${fonts}/${latin}" "${fonts}/${latin_bold}")
+  set(link_options
       -sALLOW_MEMORY_GROWTH=1
       -sENVIRONMENT=web
-      -sEXPORTED_RUNTIME_METHODS=ccall,FS
-      -lidbfs.js
       "SHELL:--js-library ${page_lib}"
       "SHELL:--js-library ${hand_over_lib}"
       "SHELL:--pre-js ${page_js}"
       "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-      "SHELL:--preload-file ${PURRFLUX_FONT_LATIN}@/fonts/DejaVuSans.ttf"
-      "SHELL:--preload-file ${PURRFLUX_FONT_LATIN_BOLD}@/fonts/DejaVuSans-Bold.ttf")
-  add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PURRFLUX_WEB_DIR}/index.html" "${site}/index.html"
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PURRFLUX_FONT_CJK}" "${site}/wqy-microhei.ttc"
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/content/pictures/cat_01_portrait.svg"
-              "${site}/icon.svg"
-      VERBATIM)
+      "SHELL:--preload-file ${fonts}/${latin}@/fonts/DejaVuSans.ttf"
+      "SHELL:--preload-file ${fonts}/${latin_bold}@/fonts/DejaVuSans-Bold.ttf")
+  set(link_depends "${page_js};${page_lib};${hand_over_lib};${content};${fonts}/${latin};${fonts}/${latin_bold}")
+
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  set(test_target ${target}_test_site)
+  add_executable(${test_target} ${sources})
+  target_link_libraries(${test_target} PRIVATE ${libraries})
+  add_dependencies(${target} ${target}_fonts)
+  add_dependencies(${test_target} ${target}_fonts)
+
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" SUFFIX ".js"
+      LINK_DEPENDS "${link_depends}")
+  target_link_options(${target} PRIVATE ${link_options})
+  set_target_properties(${test_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${test_site}" SUFFIX ".js"
+      OUTPUT_NAME ${target} LINK_DEPENDS "${link_depends};${test_hooks}")
+  target_link_options(${test_target} PRIVATE ${link_options}
+      "SHELL:--pre-js ${test_hooks}"
+      -sEXPORTED_FUNCTIONS=_main,_PurrfluxInspect
+      -sEXPORTED_RUNTIME_METHODS=ccall,FS)
+
+  set(finish python3 "${CMAKE_SOURCE_DIR}/scripts/web/finish_site.py"
+      --page "${PURRFLUX_WEB_DIR}" --icon "${CMAKE_SOURCE_DIR}/content/pictures/cat_01_portrait.svg"
+      --cjk-face "${PURRFLUX_FONT_CJK}")
+  # Run at every build (quick when nothing changed), so editing the page relinks nothing.
+  add_custom_target(${target}_site ALL COMMAND ${finish} "${site}" DEPENDS ${target} VERBATIM)
+  # The test site needs no compressed copies: downloads are measured on the release site.
+  add_custom_target(${test_target}_files ALL COMMAND ${finish} --no-compress "${test_site}"
+      DEPENDS ${test_target} VERBATIM)
 endfunction()

@@ -14,12 +14,14 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 # What the tests need besides: the formatter, the fuzzer's compiler, a display for the window test, a
-# notification server on a private bus, and the browser build with its headless Chromium.
+# notification server on a private bus, and the browser build (its Latin faces cut down with
+# fonttools, its icons rasterised with rsvg-convert, its files compressed with brotli) with
+# its headless Chromium.
 TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth
   dbus-daemon dunst
-  emscripten dpkg-dev tcl python3 chromium
+  emscripten dpkg-dev tcl python3 fonttools librsvg2-bin brotli chromium
 )
 # scripts/play.sh asks for --play: a player's machine gets no test tools.
 if [ "${1:-}" != "--play" ]; then

@@ -3,7 +3,8 @@
 # static web server, e.g.  python3 -m http.server -d build/web/site 8000 --bind 127.0.0.1
 # Installs what is missing (scripts/setup.sh), builds the WebAssembly libraries from
 # Debian's source packages once (scripts/web-deps.sh, cached in build/web-deps), then the
-# game with the CMake preset "web".
+# game with the CMake preset "web", linked twice (build/web/site/ and the test site with the
+# browser test's hooks, build/web/test-site/), and prints the download table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,7 +16,5 @@ cmake --preset web
 cmake --build --preset web -j "$jobs"
 site=build/web/site
 echo "web: built $site in $(( $(date +%s) - start )) s"
-for f in "$site"/*; do
-    awk -v n="$(basename "$f")" -v raw="$(stat -c %s "$f")" -v gz="$(gzip -9c "$f" | wc -c)" \
-        'BEGIN { printf "web:   %-20s %6.2f MB, %5.2f MB gzipped\n", n, raw / 1e6, gz / 1e6 }'
-done
+echo "web: download sizes (the README's table; .gz and .br copies lie beside every file):"
+python3 scripts/web/finish_site.py --table "$site"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -107,6 +108,8 @@ void RestartIfAsked(Session& s, double dt) {
     if (!s.restart.asked) return;
     s.restart.asked = false;
     s.secondsOfEarlierScreens += s.scene->time();
+    // The window may have changed its size (or the phone turned) since the start.
+    s.metrics = s.scene->metrics();
     if (s.music) s.music->ForgetScene();
     s.scene.reset();
     BuildScreen(s);
@@ -168,6 +171,11 @@ void PlayInteractively(const std::shared_ptr<Session>& session) {
     calls.quit = [session] { session->scene->ReportQuit(); };
     calls.inspect = [session](const std::string& name) { return Inspect(*session->scene, *session->display, name); };
     calls.targetFrameRate = [session] { return session->scene->targetFrameRate(); };
+    calls.languageCode = [session] {
+        const std::optional<std::string> name = session->translations->CurrentLanguage();
+        const LanguageInfo* language = name ? FindLanguage(*name) : nullptr;
+        return language ? std::string(language->deviceCode) : std::string();
+    };
     RunFrameLoop(std::move(calls));
 }
 
@@ -259,6 +267,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     services.dataDirectory = dataDir;
     services.contentDirectory = contentDir;
 
+    std::optional<Rect> safeArea = options.safeArea;
     if (options.headless) {
         s.display = std::make_unique<Offscreen>(options.width, options.height, fonts);
     } else {
@@ -270,6 +279,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
         if (!window->fallbackReason().empty())
             std::fprintf(stderr, "purrflux: warning: no OpenGL renderer (%s); drawing with %s\n",
                          window->fallbackReason().c_str(), window->driverName().c_str());
+        if (!safeArea) safeArea = window->SafeArea();
         s.display = std::move(window);
         // With a window the desktop's own clipboard; headless runs keep copied text to themselves.
         s.device->UseSystemClipboard(SetSystemClipboardText, SystemClipboardText);
@@ -277,7 +287,7 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     Display& display = *s.display;
     s.metrics.widthPixels = static_cast<float>(display.width());
     s.metrics.heightPixels = static_cast<float>(display.height());
-    s.metrics.safeArea = options.safeArea.value_or(Rect{0, 0, s.metrics.widthPixels, s.metrics.heightPixels});
+    s.metrics.safeArea = safeArea.value_or(Rect{0, 0, s.metrics.widthPixels, s.metrics.heightPixels});
 
     s.screenOptions.store = options.store;
     BuildScreen(s);

@@ -17,6 +17,9 @@ struct FrameLoopCalls {
     // A JSON answer about the object of that name (where it is on the page, what its label
     // says), for the browser test, which finds buttons and reads labels this way.
     std::function<std::string(const std::string& name)> inspect;
+    // The code of the language the game is shown in ("en", "ja"), for the page's own
+    // language; the browser only.
+    std::function<std::string()> languageCode;
     // The frame rate the game asks for (0: none); the desktop only.
     std::function<int()> targetFrameRate;
 };

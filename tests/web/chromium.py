@@ -5,7 +5,6 @@ Everything listens on 127.0.0.1 only, and every wait is bounded: a wait polls a 
 until it holds or its time runs out, so a slow machine is slower, never flaky."""
 
 import base64
-import functools
 import http.server
 import json
 import os
@@ -38,19 +37,27 @@ def wait_for(what, condition, timeout=60.0, interval=0.05):
 # ---- the site --------------------------------------------------------------------------
 
 class SiteServer:
-    """Serves a folder on 127.0.0.1 (a free port) and notes every path asked for. Pages of
-    the test's own (`pages`, path to HTML) are served beside the folder's files."""
+    """Serves a folder on 127.0.0.1 (a free port) as a compressing server would: a file's .br
+    or .gz copy beside it when the browser accepts that encoding. Every path asked for is
+    noted. Pages of the test's own (`pages`, path to HTML) are served beside the folder's
+    files. While `offline` is set every request is dropped unanswered."""
+
+    ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
 
     def __init__(self, folder, pages=None):
         self.requests = []
+        self.sent = []  # (path, encoding or None, bytes of the body sent)
+        self.offline = False
+        self.folder = folder
         lock = threading.Lock()
-        requests = self.requests
+        server = self
         extra = dict(pages or {})
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                               ".wasm": "application/wasm", ".js": "text/javascript",
-                              ".data": "application/octet-stream"}
+                              ".data": "application/octet-stream", ".ttc": "font/collection",
+                              ".webmanifest": "application/manifest+json"}
 
             def end_headers(self):
                 # Every load is a first visit as far as the HTTP cache goes.
@@ -59,23 +66,41 @@ class SiteServer:
 
             def do_GET(self):
                 path = self.path.split("?", 1)[0]
-                with lock:
-                    requests.append(path)
-                if path in extra:
-                    body = extra[path].encode()
-                    self.send_response(200)
-                    self.send_header("Content-Type", "text/html; charset=utf-8")
-                    self.send_header("Content-Length", str(len(body)))
-                    self.end_headers()
-                    self.wfile.write(body)
+                if server.offline:
+                    self.close_connection = True
                     return
+                with lock:
+                    server.requests.append(path)
+                if path in extra:
+                    return self.send_body(extra[path].encode(), "text/html; charset=utf-8")
+                file = os.path.join(server.folder, path.lstrip("/") or "index.html")
+                accepted = [e.strip().split(";")[0] for e in (self.headers.get("Accept-Encoding") or "").split(",")]
+                if os.path.isfile(file) and os.path.realpath(file).startswith(os.path.realpath(server.folder) + os.sep):
+                    for encoding, suffix in SiteServer.ENCODINGS:
+                        if encoding in accepted and os.path.isfile(file + suffix):
+                            with open(file + suffix, "rb") as f:
+                                body = f.read()
+                            with lock:
+                                server.sent.append((path, encoding, len(body)))
+                            return self.send_body(body, self.guess_type(file), encoding)
+                    with lock:
+                        server.sent.append((path, None, os.path.getsize(file)))
                 super().do_GET()
+
+            def send_body(self, body, content_type, encoding=None):
+                self.send_response(200)
+                self.send_header("Content-Type", content_type)
+                if encoding:
+                    self.send_header("Content-Encoding", encoding)
+                    self.send_header("Vary", "Accept-Encoding")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
 
             def log_message(self, *args):
                 pass
 
-        handler = functools.partial(Handler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), lambda *a: Handler(*a, directory=self.folder))
         self.port = self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -234,7 +259,7 @@ def find_chromium():
 class Chromium:
     """A headless Chromium with a fresh profile and a DevTools port on 127.0.0.1."""
 
-    def __init__(self, log_path, width=390, height=844):
+    def __init__(self, log_path, width=390, height=844, extra_args=()):
         self.profile = tempfile.mkdtemp(prefix="purrflux-chromium-")
         args = [find_chromium(), "--headless=new",
                 # WebGL in software, the same on every machine.
@@ -243,10 +268,9 @@ class Chromium:
                 "--disable-sync", "--no-first-run", "--disable-quic",
                 "--no-default-browser-check", "--disable-extensions",
                 "--disable-features=Translate,MediaRouter,OptimizationHints",
-                "--autoplay-policy=no-user-gesture-required",
                 f"--user-data-dir={self.profile}",
                 "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
-                f"--window-size={width},{height}", "about:blank"]
+                f"--window-size={width},{height}", *extra_args, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
         self.log = open(log_path, "wb")
@@ -273,8 +297,8 @@ class Chromium:
     def browser(self):
         return DevTools(self.http("/json/version")["webSocketDebuggerUrl"])
 
-    def page(self, context_id=None):
-        """A new page (tab), in its own browser context when one is given."""
+    def page(self, context_id=None, with_target=False):
+        """A new page (tab), in that browser context when one is given (with its target id)."""
         browser = self.browser()
         params = {"url": "about:blank"}
         if context_id:
@@ -283,7 +307,7 @@ class Chromium:
         browser.close()
         url = wait_for("the new page's DevTools address", lambda: next(
             (t["webSocketDebuggerUrl"] for t in self.http("/json/list") if t.get("id") == target), None))
-        return DevTools(url)
+        return (DevTools(url), target) if with_target else DevTools(url)
 
     def close(self):
         if self.process.poll() is None:

@@ -7,6 +7,9 @@
 #include <stdexcept>
 
 #include "platform/Scene.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageSafeArea.h"
+#endif
 
 namespace {
 bool HasDriver(const char* name) {
@@ -64,6 +67,14 @@ Window::Window(const WindowOptions& options, const FontSet& fonts) : options_(op
         fallbackReason_ = std::string("SDL has no ") + preferred + " render driver";
     }
     if (!renderer) {
+#ifdef __EMSCRIPTEN__
+        // Without WebGL the page draws in software into a canvas of the window's CSS size;
+        // at device pixels the picture would fill only a corner of it. The window is opened
+        // again at CSS pixels, and the browser stretches the canvas over the page.
+        SDL_DestroyWindow(window_);
+        window_ = SDL_CreateWindow("Purrflux", x, y, place.width, place.height, SDL_WINDOW_RESIZABLE);
+        if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+#endif
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
         renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     }
@@ -90,12 +101,20 @@ Window::~Window() {
 
 void Window::Present() { SDL_RenderPresent(renderer_); }
 
-void Window::UpdateMetrics(Scene& scene) const {
+Rect Window::SafeArea() const {
     const float w = static_cast<float>(width()), h = static_cast<float>(height());
+#ifdef __EMSCRIPTEN__
+    return PageSafeArea(w, h);
+#else
+    return Rect{0, 0, w, h};
+#endif
+}
+
+void Window::UpdateMetrics(Scene& scene) const {
     ScreenMetrics& m = scene.metrics();
-    m.widthPixels = w;
-    m.heightPixels = h;
-    m.safeArea = Rect{0, 0, w, h};
+    m.widthPixels = static_cast<float>(width());
+    m.heightPixels = static_cast<float>(height());
+    m.safeArea = SafeArea();
 }
 
 Vec2 Window::WindowPoint(const Scene& scene, Vec2 reference) const {

@@ -37,8 +37,10 @@ public:
 
     void Present() override;
     bool PumpEvents(Scene& scene) override;
-    // The sizes the game is told about: the drawable size in pixels, all of it safe.
+    // The sizes the game is told about: the drawable size in pixels and its safe area (all
+    // of it on the desktop; in the browser, clear of the device's notch and rounded corners).
     void UpdateMetrics(Scene& scene) const;
+    Rect SafeArea() const;
     // Where a canvas point of the scene is in window coordinates: the inverse of how
     // presses are read.
     Vec2 WindowPoint(const Scene& scene, Vec2 reference) const;

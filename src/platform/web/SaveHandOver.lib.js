@@ -49,6 +49,7 @@ mergeInto(LibraryManager.library, {
     file.type = 'file';
     file.accept = '.json,application/json,text/plain';
     var text = document.createElement('textarea');
+    text.id = 'purrflux-import-text';
     text.placeholder = UTF8ToString(hintPtr);
     text.rows = 5;
     text.style.cssText = 'width:100%;box-sizing:border-box;font:13px monospace;border-radius:8px';
@@ -64,6 +65,8 @@ mergeInto(LibraryManager.library, {
     }
     var check = button(UTF8ToString(checkPtr), '#F28C28', '#3D2410');
     var cancel = button(UTF8ToString(cancelPtr), '#FFFFFF', '#6E4F36');
+    check.id = 'purrflux-import-check';
+    cancel.id = 'purrflux-import-cancel';
     card.appendChild(title);
     card.appendChild(file);
     card.appendChild(text);
