@@ -127,10 +127,7 @@ void GameSettings::OnClickExport() {
         Say("purrflux: exported the game to " + written + (copied ? " and the clipboard" : ""));
         // Where it went, inside the data directory the player knows from the README.
         const std::string shown = std::string(kExportFolder) + "/" + std::filesystem::path(written).filename().string();
-        // The path on a line of its own: it has no space to break at.
-        std::string says = PhraseText(*this, copied ? "SettingsExportedBoth" : "SettingsExportedFile");
-        while (!says.empty() && says.back() == ' ') says.pop_back();
-        statusLine->text = says + "\n" + shown;
+        statusLine->text = OnItsOwnLine(copied ? "SettingsExportedBoth" : "SettingsExportedFile", shown);
     } else {
         statusLine->text = PhraseText(*this, copied ? "SettingsExportedClipboard" : "SettingsExportFailed");
     }
