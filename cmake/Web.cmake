@@ -58,6 +58,7 @@ function(PurrfluxWebSite target)
   file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   set(page_js "${PURRFLUX_WEB_DIR}/Page.pre.js")
   set(page_lib "${PURRFLUX_WEB_DIR}/Page.lib.js")
+  set(hand_over_lib "${PURRFLUX_WEB_DIR}/SaveHandOver.lib.js")
   set(test_hooks "${PURRFLUX_WEB_DIR}/TestHooks.pre.js")
   # The Latin faces cut down to what the game shows (scripts/web/subset_fonts.py).
   set(fonts "${CMAKE_BINARY_DIR}/fonts")
@@ -74,11 +75,12 @@ function(PurrfluxWebSite target)
       -sALLOW_MEMORY_GROWTH=1
       -sENVIRONMENT=web
       "SHELL:--js-library ${page_lib}"
+      "SHELL:--js-library ${hand_over_lib}"
       "SHELL:--pre-js ${page_js}"
       "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
       "SHELL:--preload-file ${fonts}/${latin}@/fonts/DejaVuSans.ttf"
       "SHELL:--preload-file ${fonts}/${latin_bold}@/fonts/DejaVuSans-Bold.ttf")
-  set(link_depends "${page_js};${page_lib};${content};${fonts}/${latin};${fonts}/${latin_bold}")
+  set(link_depends "${page_js};${page_lib};${hand_over_lib};${content};${fonts}/${latin};${fonts}/${latin_bold}")
 
   get_target_property(sources ${target} SOURCES)
   get_target_property(libraries ${target} LINK_LIBRARIES)

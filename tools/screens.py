@@ -70,6 +70,11 @@ JOURNEYS = [
                                "shot ad_not_ready"]),
     (True, [], ["wait 181", "shot present_icon", "click PresentIcon", "wait 1", "shot present_window",
                 "click PresentTake", "wait 420", "shot rate_window"]),
+    # The settings: a headless run keeps its clipboard to itself, so the import shows the
+    # export just made.
+    (True, [], ["wait 1", "click SettingsButton", "wait 1", "shot settings", "click SettingsExport",
+                "shot settings_exported", "click SettingsImport", "wait 1", "shot import_window",
+                "click ImportNo", "wait 1", "click SettingsReset", "wait 1", "shot reset_window"]),
 ]
 
 

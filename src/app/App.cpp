@@ -37,44 +37,6 @@ using Clock = std::chrono::steady_clock;
 
 const char* kNoDisplay = "purrflux: no display found; run it under Xvfb (xvfb-run -a purrflux) or with --headless";
 
-// Frames of a script: fixed steps, drawn to the window (if any) at about 60 per second.
-class Host : public ScriptHost {
-public:
-    Host(Scene& scene, Display& display, bool windowed, MusicPlayer* music)
-        : scene_(scene), display_(display), windowed_(windowed), music_(music) {}
-
-    void RunFrame(double dt) override {
-        if (StopSignals::Received() || (windowed_ && !display_.PumpEvents(scene_))) {
-            closed_ = true;
-            return;
-        }
-        scene_.Frame(dt);
-        if (music_) music_->Follow(scene_);
-        // A window is drawn at the game's frame rate at most, also while a script runs frames faster.
-        if (windowed_ && Clock::now() - lastShown_ >= FrameInterval(scene_.targetFrameRate())) Show();
-    }
-    void SaveScreenshot(const std::string& path) override {
-        display_.Draw(scene_);
-        display_.SaveScreenshot(path);
-        if (windowed_) display_.Present();
-    }
-    bool CloseRequested() const override { return closed_ || StopSignals::Received(); }
-
-    void Show() {
-        display_.Draw(scene_);
-        display_.Present();
-        lastShown_ = Clock::now();
-    }
-
-private:
-    Scene& scene_;
-    Display& display_;
-    bool windowed_;
-    MusicPlayer* music_;
-    bool closed_ = false;
-    Clock::time_point lastShown_{};
-};
-
 // The browser test's view of an object: whether a player sees it, where a press on it
 // lands in window coordinates, and its label's text.
 std::string Inspect(const Scene& scene, const Display& display, const std::string& name) {
@@ -114,18 +76,92 @@ struct Session {
     std::unique_ptr<LocalAdService> ads;  // before the scene, which reports to it until it ends
     std::unique_ptr<FileNotificationService> reminders;
     std::unique_ptr<Display> display;
+    // What every screen of this run is built with.
+    Services services;
+    ScreenMetrics metrics;
+    GameScreenOptions screenOptions;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<MusicPlayer> music;
-    std::unique_ptr<Host> host;
+
+    // A new game or an imported one asks for the game to start again; it does so between
+    // frames, from what is stored, with a new screen.
+    struct Restart : GameRestart {
+        bool asked = false;
+        void Request() override { asked = true; }
+    } restart;
+    double secondsOfEarlierScreens = 0.0;  // keeps --clock moving on across screens
+};
+
+// Builds and loads the screen of the session. A --clock keeps counting from where the last
+// screen left it.
+void BuildScreen(Session& s) {
+    s.scene = BuildGameScreen(s.services, s.metrics, *s.cats, s.screenOptions);
+    if (s.gameClock)
+        s.gameClock->Follow([sc = s.scene.get(), before = s.secondsOfEarlierScreens] { return before + sc->time(); });
+    s.scene->Load();
+}
+
+// Once a frame of `dt` has ended: the screen built anew when the game asked to start again,
+// and its first frame run, as at a start. The old screen saves nothing more (its game was
+// replaced or set aside).
+void RestartIfAsked(Session& s, double dt) {
+    if (!s.restart.asked) return;
+    s.restart.asked = false;
+    s.secondsOfEarlierScreens += s.scene->time();
+    // The window may have changed its size (or the phone turned) since the start.
+    s.metrics = s.scene->metrics();
+    if (s.music) s.music->ForgetScene();
+    s.scene.reset();
+    BuildScreen(s);
+    s.scene->Frame(dt);
+}
+
+// Frames of a script: fixed steps, drawn to the window (if any) at about 60 per second.
+class Host : public ScriptHost {
+public:
+    Host(Session& session, bool windowed) : session_(session), windowed_(windowed) {}
+
+    void RunFrame(double dt) override {
+        Scene& scene = *session_.scene;
+        if (StopSignals::Received() || (windowed_ && !session_.display->PumpEvents(scene))) {
+            closed_ = true;
+            return;
+        }
+        scene.Frame(dt);
+        RestartIfAsked(session_, dt);
+        if (session_.music) session_.music->Follow(*session_.scene);
+        // A window is drawn at the game's frame rate at most, also while a script runs frames faster.
+        if (windowed_ && Clock::now() - lastShown_ >= FrameInterval(session_.scene->targetFrameRate())) Show();
+    }
+    void SaveScreenshot(const std::string& path) override {
+        session_.display->Draw(*session_.scene);
+        session_.display->SaveScreenshot(path);
+        if (windowed_) session_.display->Present();
+    }
+    bool CloseRequested() const override { return closed_ || StopSignals::Received(); }
+    Scene* CurrentScene() override { return session_.scene.get(); }
+
+    void Show() {
+        session_.display->Draw(*session_.scene);
+        session_.display->Present();
+        lastShown_ = Clock::now();
+    }
+
+private:
+    Session& session_;
+    bool windowed_;
+    bool closed_ = false;
+    Clock::time_point lastShown_{};
 };
 
 // Play with a window: real elapsed time per frame, until the window closes.
 void PlayInteractively(const std::shared_ptr<Session>& session) {
     FrameLoopCalls calls;
     calls.frame = [session](double dt) {
+        if (StopSignals::Received() || !session->display->PumpEvents(*session->scene)) return false;
+        session->scene->Frame(dt);
+        RestartIfAsked(*session, dt);
         Scene& scene = *session->scene;
-        if (StopSignals::Received() || !session->display->PumpEvents(scene)) return false;
-        scene.Frame(dt);
         if (session->music) session->music->Follow(scene);
         session->display->Draw(scene);
         session->display->Present();
@@ -218,19 +254,19 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
     s.ads =
         std::make_unique<LocalAdService>(LocalAdService::ModeNamed(options.ads).value_or(LocalAdService::Mode::Ready));
 
-    Services services;
+    Services& services = s.services;
     services.clock = s.gameClock ? static_cast<LocalClock*>(s.gameClock.get()) : &s.systemClock;
     services.random = s.random.get();
     services.device = s.device.get();
     services.translations = s.translations.get();
     services.ads = s.ads.get();
     services.notifications = s.reminders.get();
+    services.restart = &s.restart;
     // No key-value store is handed in: the save component opens its database in the data
     // directory itself, when it uses one, and copes with a damaged one.
     services.dataDirectory = dataDir;
     services.contentDirectory = contentDir;
 
-    ScreenMetrics metrics;
     std::optional<Rect> safeArea = options.safeArea;
     if (options.headless) {
         s.display = std::make_unique<Offscreen>(options.width, options.height, fonts);
@@ -245,41 +281,40 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
                          window->fallbackReason().c_str(), window->driverName().c_str());
         if (!safeArea) safeArea = window->SafeArea();
         s.display = std::move(window);
+        // With a window the desktop's own clipboard; headless runs keep copied text to themselves.
+        s.device->UseSystemClipboard(SetSystemClipboardText, SystemClipboardText);
     }
     Display& display = *s.display;
-    metrics.widthPixels = static_cast<float>(display.width());
-    metrics.heightPixels = static_cast<float>(display.height());
-    metrics.safeArea = safeArea.value_or(Rect{0, 0, metrics.widthPixels, metrics.heightPixels});
+    s.metrics.widthPixels = static_cast<float>(display.width());
+    s.metrics.heightPixels = static_cast<float>(display.height());
+    s.metrics.safeArea = safeArea.value_or(Rect{0, 0, s.metrics.widthPixels, s.metrics.heightPixels});
 
-    GameScreenOptions screenOptions;
-    screenOptions.store = options.store;
-    s.scene = BuildGameScreen(services, metrics, *s.cats, screenOptions);
-    Scene& scene = *s.scene;
-    CheckScreenContent(scene, *s.cats, *s.translations, contentDir);
-    if (s.gameClock) s.gameClock->Follow([sc = s.scene.get()] { return sc->time(); });
-    scene.Load();
+    s.screenOptions.store = options.store;
+    BuildScreen(s);
+    CheckScreenContent(*s.scene, *s.cats, *s.translations, contentDir);
 
+    // The screen playing at the end: a new game or an import builds a new one.
     auto screenshotOnExit = [&] {
         if (!options.screenshotOnExit) return;
-        display.Draw(scene);
+        display.Draw(*s.scene);
         display.SaveScreenshot(*options.screenshotOnExit);
     };
 
     // Music only with a window: a headless run is automation and stays off the sound card.
     if (!options.headless) s.music = std::make_unique<MusicPlayer>();
-    s.host = std::make_unique<Host>(scene, display, !options.headless, s.music.get());
+    Host host(s, !options.headless);
     if (options.script) {
-        ScriptRunner runner(scene, *s.host, options.frameTime, std::cout);
+        ScriptRunner runner(*s.scene, host, options.frameTime, std::cout);
         try {
             // The script begins at the first frame a player sees: every component has
             // started, so a tutorial finished in an earlier run is already out of the way.
-            s.host->RunFrame(options.frameTime);
+            host.RunFrame(options.frameTime);
             runner.Run(script);
         } catch (const ScriptError&) {
             // The play so far is saved as a quit saves it; then the screen where the script
             // stopped is shown and the error reported (status 2, whatever became of the save).
-            scene.ReportQuit();
-            EndingStatus(scene, dataDir);
+            s.scene->ReportQuit();
+            EndingStatus(*s.scene, dataDir);
             try {
                 screenshotOnExit();
             } catch (const std::exception& e) {
@@ -288,12 +323,12 @@ int RunPurrflux(const CommandLine& options, const std::string& argv0) {
             throw;
         }
     } else if (options.headless) {
-        s.host->RunFrame(options.frameTime);
+        host.RunFrame(options.frameTime);
     } else {
         // In the browser this does not come back: the page runs the frames from here on.
         PlayInteractively(session);
     }
-    scene.ReportQuit();
+    s.scene->ReportQuit();
     screenshotOnExit();
-    return EndingStatus(scene, dataDir);
+    return EndingStatus(*s.scene, dataDir);
 }

@@ -238,6 +238,16 @@ const std::vector<Option>& Options() {
              "with --simulate: write milestones.csv, sessions.csv,\n"
              "pacing.svg and first-session.txt into DIR",
              NonEmpty(&CommandLine::reportDir, "a directory")},
+            {"--export-save", "FILE",
+             "write the saved game (in the store --store names) to\n"
+             "FILE, as the record's JSON, and exit; uses --data-dir",
+             NonEmpty(&CommandLine::exportSave, "a file name")},
+            {"--import-save", "FILE",
+             "check FILE as a saved game is checked at load and,\n"
+             "when good, make it the saved game (the one it replaces\n"
+             "stays as the backup) and exit; refused while a game\n"
+             "runs on --data-dir",
+             NonEmpty(&CommandLine::importSave, "a file name")},
             {"--deliver-reminders", "",
              "show on the desktop the return reminders whose time\n"
              "has come (by --clock, if given) and exit; uses\n"
@@ -323,6 +333,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (cl.frameTimeGiven)
             throw CommandLineError("--simulate runs its frames at 0.1 s, the income step; it takes no --frame-time");
     }
+    if ((cl.exportSave ? 1 : 0) + (cl.importSave ? 1 : 0) + (cl.deliverReminders ? 1 : 0) + (cl.simulateDays ? 1 : 0) >
+        1)
+        throw CommandLineError(
+            "--export-save, --import-save, --deliver-reminders and --simulate are jobs of their own: give one");
     if (cl.safeArea) {
         if (!cl.headless)
             throw CommandLineError("--safe-area needs --headless: a window's safe area is the whole window");

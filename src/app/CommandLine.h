@@ -14,7 +14,9 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
-    bool deliverReminders = false;  // show the reminders that are due, then exit
+    bool deliverReminders = false;          // show the reminders that are due, then exit
+    std::optional<std::string> exportSave;  // write the saved game to this file, then exit
+    std::optional<std::string> importSave;  // make this file the saved game, then exit
     std::optional<std::string> script;
     std::optional<std::string> dataDir;
     std::optional<LocalDateTime> clock;

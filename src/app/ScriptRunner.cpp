@@ -209,14 +209,14 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
     using Kind = ScriptCommand::Kind;
     // A paused game runs no frame, so a press or a key would wait and land after `resume`,
     // long after the line that asked for it: refuse it here instead.
-    if (scene_.paused() && (c.kind == Kind::Click || c.kind == Kind::Tap || c.kind == Kind::Drag ||
-                            c.kind == Kind::Scroll || c.kind == Kind::KeyBack))
+    if (scene().paused() && (c.kind == Kind::Click || c.kind == Kind::Tap || c.kind == Kind::Drag ||
+                             c.kind == Kind::Scroll || c.kind == Kind::KeyBack))
         throw ScriptError(file, c.line, "the game is paused; no press or key reaches it until resume");
     switch (c.kind) {
         case Kind::Click: Click(c, file); break;
         case Kind::Tap:
-            scene_.input().QueuePointer({PointerEvent::Kind::Down, c.point});
-            scene_.input().QueuePointer({PointerEvent::Kind::Up, c.point});
+            scene().input().QueuePointer({PointerEvent::Kind::Down, c.point});
+            scene().input().QueuePointer({PointerEvent::Kind::Up, c.point});
             Frames(1);
             break;
         case Kind::Drag: Drag(c); break;
@@ -230,11 +230,11 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
             break;
         }
         case Kind::KeyBack:
-            scene_.input().QueueBackKey();
+            scene().input().QueueBackKey();
             Frames(1);
             break;
-        case Kind::Pause: scene_.ReportPause(true); break;
-        case Kind::Resume: scene_.ReportPause(false); break;
+        case Kind::Pause: scene().ReportPause(true); break;
+        case Kind::Resume: scene().ReportPause(false); break;
         case Kind::Quit: break;
         case Kind::Print: Print(c, file); break;
         case Kind::Shown: Shown(c, file); break;
@@ -250,15 +250,15 @@ void ScriptRunner::Execute(const ScriptCommand& c, const std::string& file) {
 }
 
 void ScriptRunner::Click(const ScriptCommand& c, const std::string& file) {
-    const std::string why = PressByName(scene_, c.argument);
+    const std::string why = PressByName(scene(), c.argument);
     if (!why.empty()) throw ScriptError(file, c.line, "click " + Excerpt(c.argument) + ": " + why);
     Frames(1);
 }
 
 void ScriptRunner::Print(const ScriptCommand& c, const std::string& file) {
     // Hidden labels can be read too; an active object of that name comes first.
-    GameObject* object = scene_.Find(c.argument);
-    if (!object) object = scene_.FindAny(c.argument);
+    GameObject* object = scene().Find(c.argument);
+    if (!object) object = scene().FindAny(c.argument);
     if (!object) throw ScriptError(file, c.line, "print " + Excerpt(c.argument) + ": no such object");
     const Label* label = object->GetComponentInChildren<Label>();
     if (!label) throw ScriptError(file, c.line, "print " + Excerpt(c.argument) + ": the object has no label");
@@ -274,14 +274,14 @@ void ScriptRunner::Drag(const ScriptCommand& c) {
     // drag over a list scrolls it as a finger would.
     const std::int64_t steps =
         std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(c.seconds / frameTime_ - 1e-6)));
-    scene_.input().QueuePointer({PointerEvent::Kind::Down, c.point});
+    scene().input().QueuePointer({PointerEvent::Kind::Down, c.point});
     for (std::int64_t i = 1; i <= steps && !host_.CloseRequested(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         const Vec2 at{c.point.x + (c.endPoint.x - c.point.x) * t, c.point.y + (c.endPoint.y - c.point.y) * t};
-        scene_.input().QueuePointer({PointerEvent::Kind::Move, at});
+        scene().input().QueuePointer({PointerEvent::Kind::Move, at});
         host_.RunFrame(frameTime_);
     }
-    scene_.input().QueuePointer({PointerEvent::Kind::Up, c.endPoint});
+    scene().input().QueuePointer({PointerEvent::Kind::Up, c.endPoint});
     Frames(1);
 }
 
@@ -289,8 +289,8 @@ void ScriptRunner::Scroll(const ScriptCommand& c, const std::string& file) {
     auto fail = [&](const std::string& why) {
         throw ScriptError(file, c.line, "scroll " + Excerpt(c.argument) + ": " + why);
     };
-    GameObject* object = scene_.Find(c.argument);
-    if (!object) fail(scene_.FindAny(c.argument) ? "the object is not active" : "no such object");
+    GameObject* object = scene().Find(c.argument);
+    if (!object) fail(scene().FindAny(c.argument) ? "the object is not active" : "no such object");
     ScrollView* view = object->GetComponent<ScrollView>();
     if (!view) fail("the object is no scroll view");
     view->verticalPosition = static_cast<float>(c.position);
@@ -299,8 +299,8 @@ void ScriptRunner::Scroll(const ScriptCommand& c, const std::string& file) {
 }
 
 void ScriptRunner::Shown(const ScriptCommand& c, const std::string& file) {
-    GameObject* object = scene_.Find(c.argument);
-    if (!object) object = scene_.FindAny(c.argument);
+    GameObject* object = scene().Find(c.argument);
+    if (!object) object = scene().FindAny(c.argument);
     if (!object) throw ScriptError(file, c.line, "shown " + Excerpt(c.argument) + ": no such object");
-    out_ << (scene_.IsDrawn(*object) ? "shown" : "hidden") << '\n' << std::flush;
+    out_ << (scene().IsDrawn(*object) ? "shown" : "hidden") << '\n' << std::flush;
 }

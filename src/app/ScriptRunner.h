@@ -62,6 +62,9 @@ public:
     virtual void SaveScreenshot(const std::string& path) = 0;
     // The user closed the window: the script stops as if it said quit.
     virtual bool CloseRequested() const { return false; }
+    // The screen playing now, when the host has built a new one since the script began (the
+    // game was started again); nullptr while it is the one the script began with.
+    virtual Scene* CurrentScene() { return nullptr; }
 };
 
 // Plays a script against a loaded scene. It reports no quit itself: the caller does that
@@ -81,6 +84,7 @@ private:
     void Print(const ScriptCommand& c, const std::string& file);
     void Shown(const ScriptCommand& c, const std::string& file);
     void Frames(std::int64_t n);
+    Scene& scene() { return host_.CurrentScene() ? *host_.CurrentScene() : scene_; }
 
     Scene& scene_;
     ScriptHost& host_;

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/PlayerProfile.h"
 #include "app/ReminderDelivery.h"
+#include "app/SaveTransferCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/SimulationRun.h"
 #include "platform/Excerpt.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         }
         if (options.simulateDays) return RunSimulation(options, argc > 0 ? argv[0] : "purrflux");
         if (options.deliverReminders) return DeliverReminders(options, argc > 0 ? argv[0] : "purrflux");
+        if (options.exportSave) return ExportSaveCommand(options);
+        if (options.importSave) return ImportSaveCommand(options);
         return RunPurrflux(options, argc > 0 ? argv[0] : "purrflux");
     } catch (const CommandLineError& e) {
         Report(std::string(e.what()) + " (see purrflux --help)");

@@ -17,3 +17,10 @@ void LocaleChanger::LocaleChange() {
     if (TranslationTable* table = scene().services().translations)
         table->ChooseLanguage(std::string(LanguageAtCyclePosition(i)->name));
 }
+
+void LocaleChanger::ChooseLanguageAt(int position) {
+    const LanguageInfo* language = LanguageAtCyclePosition(position);
+    if (!language) return;
+    i = position;
+    if (TranslationTable* table = scene().services().translations) table->ChooseLanguage(std::string(language->name));
+}

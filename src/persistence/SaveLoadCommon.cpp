@@ -146,7 +146,8 @@ void SaveLoadCommon::CollectRecord() {
 }
 
 void SaveLoadCommon::SaveTheGame(bool reportFailure) {
-    if (!keeper_) return;
+    // A replaced game is not saved over the record that replaced it.
+    if (!keeper_ || retired_) return;
     CollectRecord();
     try {
         Report(keeper_->Store(SaveToJson(sv)));
@@ -159,4 +160,33 @@ void SaveLoadCommon::SaveTheGame(bool reportFailure) {
             Report("purrflux: the game could not be saved: " + saveProblem_);
         lastSaveError_ = saveProblem_;
     }
+}
+
+std::string SaveLoadCommon::SaveAndGiveRecordText() {
+    SaveTheGame();
+    // Without a store the live game is still the player's (a failed save has collected it).
+    if (!keeper_ || retired_) CollectRecord();
+    return SaveToJson(sv);
+}
+
+std::string SaveLoadCommon::ReplaceGame(const SaveToFile& record) {
+    if (retired_) return "the game is being replaced already";
+    if (!keeper_) return "this game cannot be saved: " + saveProblem_;
+    SaveTheGame();
+    try {
+        Report(keeper_->Store(SaveToJson(record)));
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    retired_ = true;
+    return {};
+}
+
+std::string SaveLoadCommon::SetAsideForNewGame() {
+    if (retired_) throw std::runtime_error("the game is being replaced already");
+    if (!keeper_) throw std::runtime_error("this game cannot be saved: " + saveProblem_);
+    SaveTheGame();
+    std::string where = keeper_->SetAsideForNewGame();
+    retired_ = true;
+    return where;
 }

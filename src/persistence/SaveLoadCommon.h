@@ -64,6 +64,23 @@ public:
     // succeeded (and before the first).
     const std::string& saveProblem() const { return saveProblem_; }
 
+    // The game handed over to the player (an export): saved now, then the record's text, as
+    // the store holds it after a save that succeeded. Throws std::domain_error for an amount
+    // no record can hold (see SaveToJson).
+    std::string SaveAndGiveRecordText();
+    // Replaces the game with `record` (an import that passed the load's checks): the game as
+    // it is now is saved, so that it becomes the backup, and the record is stored in its
+    // place. From then on this screen saves no more; the caller starts the game again from
+    // the store. Returns why nothing was replaced, or an empty string.
+    std::string ReplaceGame(const SaveToFile& record);
+    // Makes way for a new game: saves, then puts the save and its backup aside under dated
+    // names (see SaveKeeper::SetAsideForNewGame); from then on this screen saves no more.
+    // Returns where the save went (empty when there was none). Throws std::runtime_error
+    // when it cannot; the game then carries on saving as before.
+    std::string SetAsideForNewGame();
+    // True once the game was replaced or set aside: the screen is on its way out.
+    bool retired() const { return retired_; }
+
 protected:
     // Step 1 of creation: find the store. Null when there is none to use (already reported,
     // and the reason given to NoStore).
@@ -81,6 +98,7 @@ private:
     void CollectRecord();
 
     SaveKeeper* keeper_ = nullptr;
+    bool retired_ = false;
     std::string lastSaveError_;  // the failure last reported, so it is said once
     std::string saveProblem_;
 };

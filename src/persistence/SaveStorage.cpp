@@ -143,18 +143,30 @@ std::string CorruptStamp(const LocalClock* clock) {
 SaveKeeper::SaveKeeper(SaveTextStore& store, std::string mainName, const LocalClock* clock)
     : store_(store), main_(std::move(mainName)), clock_(clock) {}
 
-std::string SaveKeeper::PutAside(const std::string& name) {
-    const std::string base = name + ".corrupt-" + CorruptStamp(clock_);
+std::string MoveToDatedName(SaveTextStore& store, const std::string& name, const std::string& tag,
+                            const LocalClock* clock) {
+    const std::string base = name + tag + CorruptStamp(clock);
     for (int n = 1; n <= 1000; ++n) {
         const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        if (store_.MoveAside(name, candidate)) return store_.Where(candidate);
+        if (store.MoveAside(name, candidate)) return store.Where(candidate);
     }
     throw std::runtime_error("no free name for " + base);
 }
 
-namespace {
-// Why a stored entry cannot be used, or empty when it holds a good record (put in `out`).
-std::string Judge(const SaveTextStore::Entry& entry, std::optional<SaveToFile>* out) {
+std::string SaveKeeper::PutAside(const std::string& name) { return MoveToDatedName(store_, name, ".corrupt-", clock_); }
+
+std::string SaveKeeper::SetAsideForNewGame() {
+    std::string where;
+    if (store_.Read(main_).status != SaveTextStore::Entry::Missing)
+        where = MoveToDatedName(store_, main_, ".reset-", clock_);
+    if (store_.Read(backupName()).status != SaveTextStore::Entry::Missing)
+        MoveToDatedName(store_, backupName(), ".reset-", clock_);
+    // The next save starts a new line of records: there is no good one to keep as backup.
+    knownGood_.reset();
+    return where;
+}
+
+std::string JudgeStoredEntry(const SaveTextStore::Entry& entry, std::optional<SaveToFile>* out) {
     if (entry.status == SaveTextStore::Entry::Unreadable) return "cannot be read: " + entry.error;
     if (entry.status == SaveTextStore::Entry::TooLarge)
         return "larger than any saved game (" + std::to_string(entry.size) + " bytes)";
@@ -163,7 +175,6 @@ std::string Judge(const SaveTextStore::Entry& entry, std::optional<SaveToFile>* 
     if (out) *out = std::move(r.record);
     return {};
 }
-}  // namespace
 
 SaveKeeper::Loaded SaveKeeper::Load() {
     Loaded result;
@@ -175,7 +186,7 @@ SaveKeeper::Loaded SaveKeeper::Load() {
         if (store_.Read(backupName()).status == SaveTextStore::Entry::Missing) return result;
         report = "purrflux: no saved game at " + store_.Where(main_);
     } else {
-        const std::string why = Judge(main, &result.record);
+        const std::string why = JudgeStoredEntry(main, &result.record);
         if (why.empty()) {
             knownGood_ = main.version;
             return result;
@@ -196,7 +207,7 @@ SaveKeeper::Loaded SaveKeeper::Load() {
     const SaveTextStore::Entry kept = store_.Read(backup);
     if (kept.status == SaveTextStore::Entry::Missing) {
         report += "; no backup, starting a new game";
-    } else if (const std::string whyBackup = Judge(kept, &result.record); whyBackup.empty()) {
+    } else if (const std::string whyBackup = JudgeStoredEntry(kept, &result.record); whyBackup.empty()) {
         report += "; loaded the backup " + store_.Where(backup);
     } else {
         report += "; the backup was not loaded either (" + whyBackup + ")";
@@ -221,7 +232,7 @@ std::string SaveKeeper::Store(const std::string& text) {
         if (current.status != SaveTextStore::Entry::Missing) {
             // Only a good record becomes the backup; a bad one (changed behind the game's
             // back) is kept aside rather than written over.
-            if (const std::string why = Judge(current, nullptr); why.empty()) {
+            if (const std::string why = JudgeStoredEntry(current, nullptr); why.empty()) {
                 keepOld = true;
             } else {
                 report = "purrflux: the saved game " + store_.Where(main_) + " had gone bad (" + why +

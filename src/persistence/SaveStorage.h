@@ -72,8 +72,19 @@ private:
     KeyValueStore& store_;
 };
 
-// "YYYYMMDD-HHMMSS" of the clock's local time, or of the system's when there is no clock.
+// "YYYYMMDD-HHMMSS" of the clock's local time, or of the system's when there is no clock:
+// the date in the names of records put aside.
 std::string CorruptStamp(const LocalClock* clock);
+
+// Moves entry `name` to "<name><tag><stamp>" (see CorruptStamp), or "...-2" and on when that
+// is taken; returns where it went. Throws std::runtime_error when it cannot.
+std::string MoveToDatedName(SaveTextStore& store, const std::string& name, const std::string& tag,
+                            const LocalClock* clock);
+
+// Why a stored entry cannot be used, as loading judges it; empty when it holds a good
+// record, which is then put in `out` (if given). Text from outside the game (an import) is
+// judged by this too, as a Present entry.
+std::string JudgeStoredEntry(const SaveTextStore::Entry& entry, std::optional<SaveToFile>* out);
 
 // The rules both persistence variants share: a bad stored record is never applied and
 // never overwritten, only moved aside under a dated name; the backup is tried next; each
@@ -94,6 +105,13 @@ public:
     // cannot store, or when a refused record could not be moved aside (it is never
     // overwritten).
     std::string Store(const std::string& text);
+
+    // Makes way for a new game: the save goes aside as "<main>.reset-<stamp>" and its
+    // backup as "<main>.bak.reset-<stamp>" (a backup left alone would be loaded in place of
+    // the missing save). Nothing is deleted. Returns where the save went, empty when there
+    // was none. Throws std::runtime_error when an entry cannot be moved; what was moved
+    // stays moved, and the save is moved first.
+    std::string SetAsideForNewGame();
 
     const std::string& mainName() const { return main_; }
     std::string backupName() const { return main_ + ".bak"; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/NoteEnvelope.h"
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kBeatsPerMinute = 76.0;
@@ -49,27 +51,17 @@ constexpr Written kBass[] = {
 
 double MidiToHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-// Rises from 0 to 1 over `attack`, holds, and falls back to 0 over the last `release`
-// seconds of `ring`, both along half a cosine so neither end has a corner.
-double Envelope(double t, double attack, double ring, double release) {
-    double e = 1.0;
-    if (t < attack) e = 0.5 - 0.5 * std::cos(kPi * t / attack);
-    const double fadeFrom = ring - release;
-    if (t > fadeFrom) e *= 0.5 + 0.5 * std::cos(kPi * (t - fadeFrom) / release);
-    return e;
-}
-
 double MelodyVoice(double t, double hz) {
     const double w = 2.0 * kPi * hz * t;
     const double tone = std::exp(-t / 0.75) * std::sin(w) + 0.22 * std::exp(-t / 0.35) * std::sin(2.0 * w) +
                         0.05 * std::exp(-t / 0.08) * std::sin(4.0 * w);
-    return tone * Envelope(t, kMelodyAttack, kMelodyRing, kMelodyRelease);
+    return tone * NoteEnvelope(t, kMelodyAttack, kMelodyRing, kMelodyRelease);
 }
 
 double BassVoice(double t, double hz) {
     const double w = 2.0 * kPi * hz * t;
     const double tone = std::exp(-t / 1.2) * (std::sin(w) + 0.3 * std::sin(2.0 * w) + 0.08 * std::sin(3.0 * w));
-    return tone * Envelope(t, kBassAttack, kBassRing, kBassRelease);
+    return tone * NoteEnvelope(t, kBassAttack, kBassRing, kBassRelease);
 }
 }  // namespace
 

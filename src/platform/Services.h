@@ -47,6 +47,30 @@ public:
     virtual std::string Language() const = 0;
     // Opens a URL with the application registered for it; false if none could.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // The clipboard: puts `text` on it (false when it could not), and the text on it now
+    // (nullopt when there is none or it cannot be read). None by default.
+    virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
+    virtual std::optional<std::string> ClipboardText() const { return std::nullopt; }
+
+    // A saved game handed to the player as a file to keep, where the platform does that
+    // itself: the browser offers a download, and copies the text when the page may. Nothing
+    // is handed over by default: the game then writes the file itself.
+    struct HandedOver {
+        bool downloaded = false;
+        bool copied = false;
+    };
+    virtual HandedOver OfferDownload(const std::string& /*fileName*/, const std::string& /*text*/) { return {}; }
+    // The texts of the platform's own import dialog, in the current language.
+    struct ImportDialogTexts {
+        std::string title, hint, check, cancel;
+    };
+    // Asks the player for a saved game to import in a dialog of the platform's own (the
+    // browser's: a chosen file or pasted text); the answer comes later, through
+    // TakeImportAnswer. False where there is none: the clipboard is read instead.
+    virtual bool AskForImport(const ImportDialogTexts& /*texts*/) { return false; }
+    // The dialog's answer once it has come: the text given, empty when the player closed it
+    // without one; nullopt while it is open (and once the answer was taken).
+    virtual std::optional<std::string> TakeImportAnswer() { return std::nullopt; }
 };
 
 class KeyValueStore {
@@ -59,6 +83,14 @@ public:
     // The size in bytes of the value under `key` (nullopt when there is none), without
     // reading the value where the store can tell.
     virtual std::optional<std::size_t> ValueSize(const std::string& key) = 0;
+};
+
+// Starts the game again from what is stored, as at a launch: whoever runs the frames builds
+// the screen anew once the frame that asked has ended. Asked after a new game or an import.
+class GameRestart {
+public:
+    virtual ~GameRestart() = default;
+    virtual void Request() = 0;
 };
 
 class TranslationTable;
@@ -74,6 +106,7 @@ struct Services {
     KeyValueStore* keyValueStore = nullptr;
     AdService* ads = nullptr;  // none: no video is ever ready
     NotificationService* notifications = nullptr;
-    std::string dataDirectory;     // per-user application data directory
-    std::string contentDirectory;  // authored content (cats.json, lang/, pictures/)
+    GameRestart* restart = nullptr;  // none: the game cannot be started again
+    std::string dataDirectory;       // per-user application data directory
+    std::string contentDirectory;    // authored content (cats.json, lang/, pictures/)
 };

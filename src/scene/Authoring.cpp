@@ -53,6 +53,16 @@ Button& PictureButton(Scene& scene, const std::string& name, GameObject* parent,
     return o.AddComponent<Button>();
 }
 
+Button& KnobButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                   const std::string& pictureName, const std::string& picture) {
+    GameObject& knob = Panel(scene, name, parent, rect, style::kPanel, style::kPanelEdge, rect.size.x * 0.5f, 4.0f);
+    const float inner = rect.size.x * (66.0f / 84.0f);
+    Picture(scene, pictureName, &knob, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {inner, inner}), picture);
+    Button& button = knob.AddComponent<Button>();
+    button.pressedTint = {0.92f, 0.90f, 0.88f, 1};
+    return button;
+}
+
 Label& PhraseLabel(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
                    const std::string& key, float size, Color color, bool bold) {
     Label& label = Text(scene, name, parent, rect, "", size, color, TextAlign::Center, bold);

@@ -34,6 +34,11 @@ Button& TextButton(Scene& scene, const std::string& name, GameObject* parent, co
 Button& PictureButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
                       const std::string& picture);
 
+// A round cream knob with a picture on it, as the HUD's own buttons are (the language button,
+// the gear); `rect` is square. The picture object is named `pictureName`.
+Button& KnobButton(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
+                   const std::string& pictureName, const std::string& picture);
+
 // A label showing a phrase key (re-read when the language changes).
 Label& PhraseLabel(Scene& scene, const std::string& name, GameObject* parent, const LayoutRect& rect,
                    const std::string& key, float size, Color color, bool bold = false);

@@ -20,7 +20,9 @@
 #include "scene/PresentsScreen.h"
 #include "scene/ReminderScreen.h"
 #include "scene/ScreenFitScreen.h"
+#include "scene/SettingsScreen.h"
 #include "scene/ShowcaseScreen.h"
+#include "scene/SoundScreen.h"
 #include "scene/TutorialScreen.h"
 #include "scene/WalkersScreen.h"
 
@@ -39,7 +41,7 @@ struct ScreenPiece {
     const char* name;
     void (*author)(ScreenBuild&);
     void (*wire)(ScreenBuild&);
-    std::array<const char*, 4> needs;
+    std::array<const char*, 6> needs;
 };
 
 constexpr ScreenPiece kPieces[] = {
@@ -55,6 +57,16 @@ constexpr ScreenPiece kPieces[] = {
     {"bonus shop", &BonusShopScreen::Author, &BonusShopScreen::Wire, {"menu", "economy", "cat shop", "persistence"}},
     {"offline bonus", &OfflineBonusScreen::Author, &OfflineBonusScreen::Wire, {"economy", "bonus shop", "persistence"}},
     {"presents", &PresentsScreen::Author, &PresentsScreen::Wire, {"economy", "bonus shop", "ads", "persistence"}},
+    {"sound",
+     &SoundScreen::Author,
+     &SoundScreen::Wire,
+     {"economy", "cat shop", "catnip", "achievements", "bonus shop"}},
+    // Over the presents and the rating window, which may come up while it is open; under the
+    // tutorial and the videos, which it never opens over.
+    {"settings",
+     &SettingsScreen::Author,
+     &SettingsScreen::Wire,
+     {"economy", "menu", "sound", "languages", "bonus shop", "persistence"}},
     // Over the windows above: a first start shows it before anything.
     {"tutorial", &TutorialScreen::Author, &TutorialScreen::Wire, {"persistence"}},
     // After the rewards: its Wire brings the video above the windows they bring forward.

@@ -23,12 +23,10 @@ void LanguageScreen::Author(ScreenBuild& build) {
 
     // Top left, just below the balance bar (which ends 126 px below the top), clear of the
     // boost panel and the present that come and go beside it.
-    GameObject& knob = Panel(scene, "LanguageButton", build.layers.hud,
-                             LayoutRect::At({0.0f, 1.0f}, {22.0f, -136.0f}, {84.0f, 84.0f}, {0.0f, 1.0f}),
-                             style::kPanel, style::kPanelEdge, 42.0f, 4.0f);
-    Picture(scene, "LanguageIcon", &knob, LayoutRect::At({0.5f, 0.5f}, {0, 0}, {66.0f, 66.0f}), "language.svg");
-    Button& button = knob.AddComponent<Button>();
-    button.pressedTint = {0.92f, 0.90f, 0.88f, 1};
+    Button& button = KnobButton(scene, "LanguageButton", build.layers.hud,
+                                LayoutRect::At({0.0f, 1.0f}, {22.0f, -136.0f}, {84.0f, 84.0f}, {0.0f, 1.0f}),
+                                "LanguageIcon", "language.svg");
+    GameObject& knob = button.gameObject();
 
     // The caption hangs below the knob on a small pill of its own.
     GameObject& tag =

@@ -24,13 +24,18 @@ class RealAchievHolder;
 class RealAhievBtuuons;
 class KRLangChang;
 class LocaleChanger;
+class GameSettings;
+class ImportWindow;
+class LanguagePicker;
 class Notification;
+class ResetWindow;
 class SaveLoadCommon;
 class Scene;
 class ShopButtons;
 class ShopPanel;
 class ShopPanelButUpdate;
 class ShopPanelButtonsActive;
+class SoundEffects;
 class TutorialMain;
 
 struct GameScreenOptions {
@@ -149,6 +154,19 @@ struct LanguageRefs {
     Button* button = nullptr;                // "LanguageButton"
 };
 
+struct SoundRefs {
+    SoundEffects* effects = nullptr;  // on "SoundEffects" in the logic layer
+};
+
+struct SettingsRefs {
+    GameSettings* settings = nullptr;      // on "Settings" in the logic layer
+    GameObject* window = nullptr;          // "SettingsWindow"
+    Button* button = nullptr;              // "SettingsButton", the gear
+    LanguagePicker* languages = nullptr;   // on "LanguageList"
+    ImportWindow* importWindow = nullptr;  // on "ImportWindow"
+    ResetWindow* resetWindow = nullptr;    // on "ResetWindow"
+};
+
 struct ReminderRefs {
     Notification* notification = nullptr;  // on "Notification"
 };
@@ -181,6 +199,8 @@ struct ScreenBuild {
     AdsRefs ads;
     WalkersRefs walkers;
     LanguageRefs language;
+    SoundRefs sound;
+    SettingsRefs settings;
     ReminderRefs reminders;
     PersistenceRefs persistence;
 };

@@ -36,10 +36,11 @@ void ButtonShop::Start() {
 
 void ButtonShop::Update() {
     if (!scene().input().BackKeyDown()) return;
-    // While the cat window or the picture window is shown it takes the back key; while the
-    // pot window is shown nothing here reacts.
+    // While the cat window, the picture window or the settings are shown they take the back
+    // key; while the pot window is shown nothing here reacts.
     if (objPanShopWindow && objPanShopWindow->activeInHierarchy()) return;
     if (objPictureWindow && objPictureWindow->activeInHierarchy()) return;
+    if (objSettingsWindow && objSettingsWindow->activeInHierarchy()) return;
     if (gameObject().name() != "ButtonShop") return;
     if (objPanDonatPot && objPanDonatPot->activeInHierarchy()) return;
     for (int panel = 1; panel <= 4; ++panel) {

@@ -37,7 +37,8 @@ public:
     GameObject* objPanDonatPot = nullptr;
     GameObject* objPanShopWindow = nullptr;
     GameObject* objBonusPanelShop = nullptr;
-    GameObject* objPictureWindow = nullptr;  // takes the back key while it is shown
+    GameObject* objPictureWindow = nullptr;   // takes the back key while it is shown
+    GameObject* objSettingsWindow = nullptr;  // the same
     AnimationPlayer* anim = nullptr;
     // Looked up when the component starts.
     AnimationPlayer* objPanShopAnimator = nullptr;

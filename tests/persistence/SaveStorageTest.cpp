@@ -128,6 +128,31 @@ TYPED_TEST(SaveStorageTest, ARecordThatWentBadWhilePlayingIsKeptAsideNotMadeTheB
     EXPECT_EQ(this->entries.Get(this->main), SaveToJson(DistinctRecord(2)));
 }
 
+// A new game: the save and its backup go aside under dated names, nothing is deleted, and
+// the next load is a first run's (the backup left alone would have been loaded instead).
+TYPED_TEST(SaveStorageTest, ANewGameSetsTheSaveAndItsBackupAsideAndLoadsNothing) {
+    const std::string older = SaveToJson(DistinctRecord(1)), newer = SaveToJson(DistinctRecord(2));
+    this->keeper.Store(older);
+    this->keeper.Store(newer);
+    const std::string where = this->keeper.SetAsideForNewGame();
+    EXPECT_EQ(where, this->entries.store.Where(this->main + ".reset-20260301-100000"));
+    EXPECT_EQ(this->entries.Get(this->main + ".reset-20260301-100000"), newer);
+    EXPECT_EQ(this->entries.Get(this->backup + ".reset-20260301-100000"), older);
+    EXPECT_FALSE(this->entries.Get(this->main));
+    EXPECT_FALSE(this->entries.Get(this->backup));
+    SaveKeeper next(this->entries.store, this->main, &this->clock);
+    const SaveKeeper::Loaded loaded = next.Load();
+    EXPECT_FALSE(loaded.record);
+    EXPECT_EQ(loaded.report, "");
+    // A second new game in the same second keeps the first one's records too.
+    next.Store(older);
+    next.SetAsideForNewGame();
+    EXPECT_EQ(this->entries.Get(this->main + ".reset-20260301-100000-2"), older);
+    EXPECT_EQ(this->entries.Get(this->main + ".reset-20260301-100000"), newer);
+    // With nothing stored there is nothing to set aside.
+    EXPECT_EQ(next.SetAsideForNewGame(), "");
+}
+
 TYPED_TEST(SaveStorageTest, AnOversizedRecordIsRefusedByItsRealSizeAndKept) {
     const std::string huge = "{\"pad\":\"" + std::string(3 * kMaxSaveTextBytes, 'x') + "\"}";
     this->entries.Put(this->main, huge);

@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "core/Cat1.h"
+#include "localization/Languages.h"
 #include "persistence/SaveToFile.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/sdl/TextCache.h"
 #include "scene/Style.h"
 #include "shell/CatWalker.h"
 #include "support/RealScreen.h"
@@ -144,6 +147,39 @@ protected:
         return o ? o->ScreenRect() : Rect{};
     }
     static float Top(const Rect& r) { return r.y + r.h; }
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        constexpr float kSlack = 0.5f;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+               inner.x + inner.w <= outer.x + outer.w + kSlack && Top(inner) <= Top(outer) + kSlack;
+    }
+
+    // Every label below `name` as the renderer draws it (the same text cache, at the same
+    // sizes) fits its rectangle: shrunk no further than it may, on no more lines than its
+    // height holds, never squeezed. Every object below it stays inside it.
+    void ExpectFits(const std::string& name, const std::string& when) {
+        GameObject* root = scene_->FindAny(name);
+        ASSERT_NE(root, nullptr) << name;
+        const Letterbox& box = display_->letterbox();
+        TextCache& texts = display_->sceneRenderer().texts();
+        const Rect outer = root->ScreenRect();
+        std::vector<GameObject*> below{root};
+        for (std::size_t i = 0; i < below.size(); ++i) {
+            GameObject* o = below[i];
+            for (GameObject* child : o->children()) below.push_back(child);
+            if (o == root || !o->activeInHierarchy()) continue;
+            EXPECT_TRUE(Inside(o->ScreenRect(), outer)) << when << ": " << o->name() << " leaves " << name;
+            const Label* label = o->GetComponent<Label>();
+            if (!label || label->text.empty()) continue;
+            const Rect rect = box.ToOutputRect(o->ScreenRect());
+            const int width = static_cast<int>(std::floor(rect.w));
+            const TextCache::Text* text =
+                texts.Get(*label, static_cast<int>(std::lround(label->fontSize * box.scale)), width, width,
+                          static_cast<int>(std::lround(label->minFontSize * box.scale)));
+            ASSERT_NE(text, nullptr) << o->name();
+            EXPECT_LE(text->width, rect.w + 1.0f) << when << ": " << o->name() << " '" << label->text << "'";
+            EXPECT_LE(text->height, rect.h + 1.0f) << when << ": " << o->name() << " '" << label->text << "'";
+        }
+    }
 
     static SdlSession* session_;
     static FontSet* fonts_;
@@ -227,6 +263,44 @@ TEST_F(ScreenFitSceneTest, AtTheBalanceCapTheBalanceAndIncomeDigitsAreAtLeast12P
     Draw();
     EXPECT_GE(DigitHeight("BalanceLabel"), 12);
     EXPECT_GE(DigitHeight("IncomeLabel"), 12);
+}
+
+// The settings and the two questions they ask, in all ten languages on the shortest canvas and
+// on two tall phones: below the balance, on the canvas, every text in its box.
+TEST_F(ScreenFitSceneTest, TheSettingsWindowsFitEveryScreenInEveryLanguage) {
+    const std::string good = SaveToJson(SaveToFile{});
+    // The longest refusal there is: the reason is cut to one line of the card.
+    const std::string refused = R"({"levelCat":[1,2,3],"x":")" + std::string(200, 'x') + "\"}";
+    for (const auto [w, h] : {std::pair{540, 960}, std::pair{1080, 2340}, std::pair{1440, 3200}}) {
+        BuildAt(w, h);
+        Tap("SettingsButton");
+        Run(0.5);
+        Draw();
+        const Rect card = Of("SettingsWindowCard");
+        EXPECT_LE(Top(card), Of("BalancePill").y) << w << "x" << h;
+        EXPECT_GE(card.y, 0.0f) << w << "x" << h;
+        for (const LanguageInfo& language : kLanguages) {
+            const std::string at = std::to_string(w) + "x" + std::to_string(h) + " " + std::string(language.name);
+            Tap("LanguageList/" + std::string(language.name));
+            ExpectFits("SettingsWindowCard", at);
+            Tap("SettingsExport");
+            ExpectFits("SettingsWindowCard", at + " exported");
+            for (const std::string* text : {&good, &refused}) {
+                device_.clipboard = *text;
+                Tap("SettingsImport");
+                Run(0.5);
+                ExpectFits("ImportWindowCard", at + (text == &good ? " import" : " refused import"));
+                Tap("ImportNo");
+                Run(0.5);
+            }
+            Tap("SettingsReset");
+            Run(0.5);
+            ExpectFits("ResetWindowCard", at + " new game");
+            Tap("ResetNo");
+            Run(0.5);
+        }
+        Tap("LanguageList/English");
+    }
 }
 
 TEST_F(ScreenFitSceneTest, ALandscapeWindowShowsTheRoomBesideTheCanvasNotFlatBars) {

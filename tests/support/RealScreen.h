@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,30 @@
 #include "platform/TranslationTable.h"
 #include "scene/GameScreen.h"
 
-// Opens nothing: it keeps the URLs the game asked for, for the tests to read.
+// Opens nothing: it keeps the URLs the game asked for, for the tests to read, and its
+// clipboard is a string the tests can read and set.
 class QuietDevice : public DeviceInfo {
 public:
     std::vector<std::string> opened;
+    std::optional<std::string> clipboard;
     std::string Language() const override { return "Unknown"; }
     bool OpenUrl(const std::string& url) override {
         opened.push_back(url);
         return true;
     }
+    bool SetClipboardText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
+    std::optional<std::string> ClipboardText() const override { return clipboard; }
+};
+
+// Counts the game's requests to start again; the test screen answers them as the program
+// does, by building the screen anew after the frame.
+class AskedRestart : public GameRestart {
+public:
+    int asked = 0;
+    void Request() override { ++asked; }
 };
 
 class RealScreenTest : public ::testing::Test {
@@ -57,6 +73,8 @@ protected:
         services.contentDirectory = content_;
         services.clock = clock_;
         services.ads = ads_;
+        services.restart = &restart_;
+        options_ = options;
         scene_ = BuildGameScreen(services, ScreenMetrics{}, cats_, options);
         scene_->Load();
         scene_->Frame(kFrame);
@@ -79,14 +97,22 @@ protected:
         ASSERT_EQ(scene_->HitTest(at), o->GetComponent<Button>()) << name << " is covered";
         scene_->input().QueuePointer({PointerEvent::Kind::Down, at});
         scene_->input().QueuePointer({PointerEvent::Kind::Up, at});
-        scene_->Frame(kFrame);
+        Frame();
     }
     void Back() {
         scene_->input().QueueBackKey();
-        scene_->Frame(kFrame);
+        Frame();
     }
     void Run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame) scene_->Frame(kFrame);
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
+    }
+    // One frame; a request to start the game again is answered after it, as the program does
+    // (Build runs the new screen's first frame).
+    void Frame() {
+        scene_->Frame(kFrame);
+        if (restart_.asked == restartsDone_) return;
+        restartsDone_ = restart_.asked;
+        Build(options_);
     }
     std::string LabelText(const std::string& name) const {
         GameObject* o = scene_->Find(name);
@@ -101,6 +127,9 @@ protected:
     // Services a test may hand the screen (set before Build): none by default.
     LocalClock* clock_ = nullptr;
     AdService* ads_ = nullptr;
+    AskedRestart restart_;
+    int restartsDone_ = 0;
+    GameScreenOptions options_;
 
     const std::string content_ = PURRFLUX_SOURCE_CONTENT_DIR;
     QuietDevice device_;

@@ -16,7 +16,8 @@ would serve it. Every touch goes through the browser's real input path.
 - cjk_language: the CJK face is fetched only for a CJK language.
 - the saves (game_tests.py): leaving by reload, navigation and closing the tab; two tabs;
   an IndexedDB entry without contents; no IndexedDB, or one that throws; music after the
-  first touch; drawing without WebGL.
+  first touch; drawing without WebGL; the settings' export as a download, an import pasted
+  into the page's dialog, and a new game that stays new.
 - the release site (site_tests.py): no test hooks; the noscript and no-WebAssembly screens;
   installability; offline play; a second build replacing the first; the first visit's
   download and first frame under 3G emulation (measured, not timed).

@@ -1,6 +1,9 @@
 """Browser tests of the game's saves and page on the test site (browser_test.py runs them):
 nothing lost on leaving, one tab at a time, damaged or missing storage, music after the
-first touch, and drawing without WebGL."""
+first touch, drawing without WebGL, and the saved game exported and imported."""
+
+import json
+import re
 
 from chromium import TestFailure, wait_for
 from phone import SCALE, WIDTH, check_drawn, png_pixels, text_drawn
@@ -200,6 +203,84 @@ def music_after_first_touch(run):
         phone.close()
 
 
+# Downloads are caught as they leave the page: the file's name and its text.
+CATCH_DOWNLOADS = """(() => { window.caught = [];
+  HTMLAnchorElement.prototype.click = function () {
+    const name = this.download;
+    fetch(this.href).then(r => r.text()).then(text => window.caught.push({name, text}));
+  }; })()"""
+
+
+def paste_import(phone, text):
+    """The settings' import in the page's own dialog: `text` pasted, then "Check it"."""
+    phone.tap("SettingsImport")
+    wait_for("the import dialog", lambda: phone.visible_text("#purrflux-import"))
+    phone.page.evaluate(f"document.getElementById('purrflux-import-text').value = {json.dumps(text)}")
+    phone.tap_element("#purrflux-import-check")
+    wait_for("the import window", lambda: phone.shown("ImportWindow"))
+
+
+def save_in_hand(run):
+    """The settings' export is offered as a download (and copied); an import pasted into the
+    page's dialog is checked: a bad one refused in one line, the download loaded back, the
+    game started again from it. A new game then stays new after a reload: the save set
+    aside is not brought back by the page's copy of the folder."""
+    phone = run.phone()
+    try:
+        phone.open()
+        phone.finish_tutorial()
+        phone.tap_cat(5)
+        phone.page.evaluate(CATCH_DOWNLOADS)
+        phone.tap("SettingsButton")
+        wait_for("the settings", lambda: phone.shown("SettingsWindow"))
+        phone.tap("SettingsExport")
+        download = wait_for("the export's download", lambda: (phone.page.evaluate("window.caught") or [None])[0])
+        if not re.fullmatch(r"purrflux-save-\d{4}-\d\d-\d\d-\d{4}\.json", download["name"]):
+            raise TestFailure(f"the download is named {download['name']!r}")
+        record = json.loads(download["text"])
+        if len(record) != 88 or record.get("allClicks") != 5:
+            raise TestFailure(f"the download is no record of this game: {download['text'][:200]}")
+        status = phone.text("SettingsStatus")
+        if not status.startswith(("Copied and downloaded as", "Downloaded as")) or download["name"] not in status:
+            raise TestFailure(f"the settings say {status!r} of the export")
+        if "exports" in phone.page.evaluate("Module.FS.readdir('/save/purrflux')"):
+            raise TestFailure("the browser wrote the export into the save folder")
+        check_drawn(png_pixels(phone.screenshot("8-exported.png")), "exported")
+
+        paste_import(phone, "not a save")
+        if phone.shown("ImportYes") or "not JSON" not in phone.text("ImportNote"):
+            raise TestFailure(f"a bad paste was not refused: {phone.text('ImportNote')!r}")
+        phone.tap("ImportNo")
+        wait_for("the import window to close", lambda: not phone.shown("ImportWindow"))
+        phone.tap("SettingsClose")
+        wait_for("the settings to close", lambda: not phone.shown("SettingsWindow"))
+        phone.tap_cat(1)
+
+        phone.tap("SettingsButton")
+        paste_import(phone, download["text"])
+        phone.screenshot("9-import.png")
+        if phone.text("ImportBalance") != "Balance: 5 PF":
+            raise TestFailure(f"the import shows {phone.text('ImportBalance')!r}")
+        phone.tap("ImportYes")
+        wait_for("the game to start again from the import",
+                 lambda: not phone.shown("SettingsWindow") and phone.balance() == 5)
+
+        phone.tap("SettingsButton")
+        phone.tap("SettingsReset")
+        phone.tap("ResetYes")
+        wait_for("a new game's tutorial", lambda: phone.shown("Tutorial"))
+        phone.hide_and_show()
+        phone.reload()
+        if not phone.shown("Tutorial") or phone.balance() != 0:
+            raise TestFailure(f"after a new game and a reload the game starts at {phone.balance()} PF")
+        folder = phone.page.evaluate("Module.FS.readdir('/save/purrflux')")
+        if not any(name.startswith("Save.json.reset-") for name in folder):
+            raise TestFailure(f"the old game was not kept aside: {folder}")
+        phone.check_no_errors()
+    finally:
+        phone.close()
+
+
 def drawing_without_webgl(run):
     """Without WebGL the game draws in software over the whole canvas, and a tap on the Cats
     button where it is drawn opens the shop."""
@@ -244,5 +325,5 @@ def safe_area_insets(run):
 
 
 TESTS = [leaving_keeps_every_tap, two_tabs, entry_without_contents, without_indexeddb, music_after_first_touch,
-         safe_area_insets]
+         safe_area_insets, save_in_hand]
 TESTS_WITHOUT_WEBGL = [drawing_without_webgl]

@@ -736,6 +736,24 @@ def language_button():
     return svg
 
 
+def settings_button():
+    """A gear on the round button: the settings, beside the language switch."""
+    svg = Svg(96, 96)
+    round_button(svg, 48, 47, 42, '#FFB25A', '#E67A1C')
+    cx, cy = 48, 47
+    r_out, r_in = 30, 22
+    pts = []
+    for k in range(8):
+        a = k * 45
+        for r, da in ((r_in, -15), (r_out, -9), (r_out, 9), (r_in, 15)):
+            t = math.radians(a + da)
+            pts.append((cx + r * math.cos(t), cy + r * math.sin(t)))
+    svg.poly(round_poly(pts, 2.5, 3), WHITE, OUT, 3.5)
+    svg.circle(cx, cy, 10, TEAL, OUT, 3.5)
+    svg.path(d_poly(arc_pts(cx, cy, 16, 16, 200, 280, 10), False), None, '#FFE4BC', 3, opacity=0.9)
+    return svg
+
+
 def app_icon():
     """The game's icon on the desktop and on its reminders: the mascot on an orange tile."""
     svg = Svg(256, 256)
@@ -763,6 +781,7 @@ def ui_pictures(outdir):
     write(outdir, 'close.svg', close_button())
     write(outdir, 'paw.svg', paw())
     write(outdir, 'language.svg', language_button())
+    write(outdir, 'settings.svg', settings_button())
     write(outdir, 'purrflux_icon.svg', app_icon())
 
 

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/desktop/PageHandOver.h"
+
 namespace fs = std::filesystem;
 
 LocalDateTime SystemClock::Now() const {
@@ -66,6 +68,25 @@ DesktopDevice::DesktopDevice(const LanguageList& languages, std::function<bool(c
       language_(language ? *language : LanguageFromLocale(LocaleFromEnvironment(), languages)) {}
 
 bool DesktopDevice::OpenUrl(const std::string& url) { return openUrl_ && openUrl_(url); }
+
+bool DesktopDevice::SetClipboardText(const std::string& text) {
+    if (putClipboard_) return putClipboard_(text);
+    heldText_ = text;
+    return true;
+}
+
+std::optional<std::string> DesktopDevice::ClipboardText() const {
+    if (getClipboard_) return getClipboard_();
+    return heldText_;
+}
+
+DeviceInfo::HandedOver DesktopDevice::OfferDownload(const std::string& fileName, const std::string& text) {
+    return PageOfferDownload(fileName, text);
+}
+
+bool DesktopDevice::AskForImport(const ImportDialogTexts& texts) { return PageAskForImport(texts); }
+
+std::optional<std::string> DesktopDevice::TakeImportAnswer() { return PageTakeImportAnswer(); }
 
 std::string PrepareDataDirectory(const std::optional<std::string>& requested) {
     fs::path dir;

@@ -53,9 +53,26 @@ public:
     std::string Language() const override { return language_; }
     bool OpenUrl(const std::string& url) override;
 
+    // The system's clipboard (the SDL backend's, with a window). Until one is given the text
+    // is kept in the program, so a headless run can still copy and paste.
+    void UseSystemClipboard(std::function<bool(const std::string&)> put,
+                            std::function<std::optional<std::string>()> get) {
+        putClipboard_ = std::move(put);
+        getClipboard_ = std::move(get);
+    }
+    bool SetClipboardText(const std::string& text) override;
+    std::optional<std::string> ClipboardText() const override;
+    // The browser's page hands saved games over itself (PageHandOver.h); the desktop has none.
+    HandedOver OfferDownload(const std::string& fileName, const std::string& text) override;
+    bool AskForImport(const ImportDialogTexts& texts) override;
+    std::optional<std::string> TakeImportAnswer() override;
+
 private:
     std::function<bool(const std::string&)> openUrl_;
     std::string language_;
+    std::function<bool(const std::string&)> putClipboard_;
+    std::function<std::optional<std::string>()> getClipboard_;
+    std::optional<std::string> heldText_;
 };
 
 // The per-user data directory: `requested` when given, else $XDG_DATA_HOME/purrflux or

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/MusicSynth.h"
 #include "platform/Scene.h"
+#include "platform/SoundEffectSynth.h"
 
 namespace {
 constexpr double kFadeSeconds = 0.3;  // from silence to full volume and back
@@ -49,6 +50,7 @@ MusicPlayer::MusicPlayer() {
         return;
     }
     synth_ = std::make_unique<MusicSynth>(have.freq);
+    effects_ = std::make_unique<SoundEffectSynth>(have.freq);
     gainStep_ = static_cast<float>(1.0 / (kFadeSeconds * synth_->sampleRate()));
     device_ = device;
     SDL_PauseAudioDevice(device_, 0);
@@ -60,15 +62,38 @@ MusicPlayer::~MusicPlayer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MusicPlayer::ForgetScene() {
+    source_ = nullptr;
+    effectSource_ = nullptr;
+}
+
 void MusicPlayer::Follow(const Scene& scene) {
     if (device_ == 0) return;
-    // Objects and their components live as long as the scene, so the source is kept.
+    // Objects and their components live as long as the scene, so the sources are kept.
     if (!source_) {
         scene.ForEachObject([this](GameObject& object) {
             if (source_) return;
             const auto* source = object.GetComponent<AudioSource>();
             if (source && !source->clip.empty()) source_ = source;
         });
+    }
+    if (!effectSource_) {
+        scene.ForEachObject([this](GameObject& object) {
+            if (!effectSource_) effectSource_ = object.GetComponent<SoundEffects>();
+        });
+        // What was asked before this first look (while the screen was made) stays unheard.
+        if (effectSource_)
+            for (std::size_t k = 0; k < kSoundEffectCount; ++k)
+                effectsSeen_[k] = effectSource_->played(static_cast<SoundEffect>(k));
+    }
+    if (effectSource_ && !scene.paused()) {
+        for (std::size_t k = 0; k < kSoundEffectCount; ++k) {
+            const std::uint32_t now = effectSource_->played(static_cast<SoundEffect>(k));
+            // A burst within one frame is heard once: the same sound at the same moment
+            // would only be louder.
+            if (now != effectsSeen_[k]) effectsAsked_[k].fetch_add(1, std::memory_order_relaxed);
+            effectsSeen_[k] = now;
+        }
     }
     float target = 0.0f;
     // A paused game (in the background, or the window minimised) falls quiet too.
@@ -88,17 +113,24 @@ void MusicPlayer::Fill(void* self, std::uint8_t* stream, int bytes) {
 void MusicPlayer::Fill(float* out, int frames) {
     const float target = target_.load(std::memory_order_relaxed);
     if (gain_ == 0.0f && target == 0.0f) {
-        // Silent: the tune waits where it is and carries on from there when it returns.
+        // No music: the tune waits where it is and carries on from there when it returns.
         std::memset(out, 0, static_cast<std::size_t>(frames) * 2 * sizeof(float));
-        return;
+    } else {
+        synth_->Render(out, static_cast<std::size_t>(frames));
+        for (int i = 0; i < frames; ++i) {
+            if (gain_ < target)
+                gain_ = std::min(gain_ + gainStep_, target);
+            else if (gain_ > target)
+                gain_ = std::max(gain_ - gainStep_, target);
+            out[2 * i] *= gain_;
+            out[2 * i + 1] *= gain_;
+        }
     }
-    synth_->Render(out, static_cast<std::size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
-        if (gain_ < target)
-            gain_ = std::min(gain_ + gainStep_, target);
-        else if (gain_ > target)
-            gain_ = std::max(gain_ - gainStep_, target);
-        out[2 * i] *= gain_;
-        out[2 * i + 1] *= gain_;
+    for (std::size_t k = 0; k < kSoundEffectCount; ++k) {
+        const std::uint32_t asked = effectsAsked_[k].load(std::memory_order_relaxed);
+        if (asked == effectsStarted_[k]) continue;
+        effectsStarted_[k] = asked;
+        effects_->Start(static_cast<SoundEffect>(k));
     }
+    effects_->MixInto(out, static_cast<std::size_t>(frames));
 }

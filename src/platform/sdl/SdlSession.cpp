@@ -52,3 +52,14 @@ SdlSession::~SdlSession() {
 }
 
 bool OpenUrlWithSystem(const char* url) { return SDL_OpenURL(url) == 0; }
+
+bool SetSystemClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+std::optional<std::string> SystemClipboardText() {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string copy = text;
+    SDL_free(text);
+    return copy;
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 // SDL, SDL_ttf and SDL_image for the life of the program. With `video` false only what
 // drawing into memory needs is started, so it runs on a machine without a display.
@@ -24,3 +26,8 @@ public:
 
 // Opens a URL with the program registered for it (no shell involved); false on failure.
 bool OpenUrlWithSystem(const char* url);
+
+// The system clipboard (needs the video subsystem): puts text on it, false on failure; the
+// text on it, nullopt when it holds none.
+bool SetSystemClipboardText(const std::string& text);
+std::optional<std::string> SystemClipboardText();

@@ -331,6 +331,26 @@ Module['preRun'].push(function () {
     });
   }
 
+  // This Emscripten's FS.rename keeps a file it renames over in its table of names, under a
+  // newer one of the same name: once that one is renamed away (a save set aside for a new
+  // game, a damaged record kept aside), the name finds the replaced file again, an older
+  // save, though the folder no longer lists it. The replaced file leaves the table here.
+  function forgetReplacedFiles() {
+    var rename = FS.rename;
+    FS.rename = function (from, to) {
+      var replaced = null, moved = null;
+      try {
+        replaced = FS.lookupPath(to).node;
+        moved = FS.lookupPath(from).node;
+      } catch (e) {
+        // nothing there to replace; the rename says what else is wrong
+      }
+      var result = rename.apply(FS, arguments);
+      if (replaced && replaced !== moved) FS.hashRemoveNode(replaced);
+      return result;
+    };
+  }
+
   function watchChanges() {
     // The C library reaches the files through these; each change under the folder is noted.
     function watch(name, pathsOf) {
@@ -366,6 +386,7 @@ Module['preRun'].push(function () {
   };
 
   ENV['XDG_DATA_HOME'] = SAVE_DIR;
+  forgetReplacedFiles();
   FS.mkdir(SAVE_DIR);
   addRunDependency('purrflux-save');
   readDatabase(function (error) {
