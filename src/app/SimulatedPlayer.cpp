@@ -6,7 +6,6 @@
 #include "achievements/RealAchievHolder.h"
 #include "achievements/RealAhievBtuuons.h"
 #include "app/ScriptRunner.h"
-#include "app/Simulator.h"
 #include "catnip/AhievButtons.h"
 #include "core/Cat1.h"
 #include "core/Clicker.h"

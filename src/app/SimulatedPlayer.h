@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "app/PlayerProfile.h"
@@ -11,6 +12,13 @@ class Clicker;
 class GameObject;
 class RealAchievHolder;
 class Scene;
+
+// A simulated session that went wrong: a press that would not reach its button (so it
+// would not reach it for a person either), or a window that never closed.
+class SimulationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // What a simulated session gives its player: frames, and a note of every press.
 class PlayHost {

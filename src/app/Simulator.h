@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/PlayerProfile.h"
+#include "app/SimulatedPlayer.h"
 #include "persistence/SaveStoreKind.h"
 #include "platform/Services.h"
 
@@ -67,13 +68,6 @@ struct PacingRecord {
     // is the same session pressed through the script runner.
     std::string firstSessionScript;
     LocalDateTime firstSessionClock;
-};
-
-// A simulated session that went wrong: a press that would not reach its button (so it
-// would not reach it for a person either), or a window that never closed.
-class SimulationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Plays the days. Throws SimulationError, or ContentError for bad content.
